@@ -1,0 +1,6 @@
+#pragma once
+#include <QString>
+
+// Luminosity class ("I", " I", "II", ... "VII", "???", " ???") from the effective
+// temperature (K) and the radius (solar radii), by the band table.
+QString EstimateLuminosityClass(double t, double radius);

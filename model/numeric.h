@@ -1,0 +1,29 @@
+#pragma once
+// Numeric entry and formatting helpers shared by every window.
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+// Checks a typed number. Cleans it (leading blanks trimmed, every comma and blank
+// removed), then rejects a text with any character other than + , - . 0-9 ("Enter only
+// numeric data.") or one whose value lies outside [min, max] ("Enter a numeric value
+// between <min> and <max>", the limits formatted with the given widths and decimals).
+// At most one message per call, through MessageDlg. Returns the cleaned text, or nullopt
+// when the input was rejected (after the message was closed).
+std::optional<QString> ValidateNumber(const QString& s, double min, int minWidth, int minDecimals,
+                                      double max, int maxWidth, int maxDecimals);
+
+// The number a cleaned text reads as: an optional sign, then digits with at most one
+// point, at least one digit in all; anything else reads as 0.
+double NumberOfText(const QString& cleaned);
+
+QString TrimLeadingSpaces(const QString& s);
+QString TrimTrailingSpaces(const QString& s);
+QString RemoveCommasAndSpaces(const QString& s);
+QString PadRight(const QString& s, int width);      // never cuts
+QString GroupThousands(const QString& s);           // commas in the integer part only
+// Fixed point, rounded to nearest with exact ties away from zero (on the exact binary
+// value of x), right-aligned in at least `width` characters; "-0.00" keeps its sign.
+QString FormatFixed(double x, int width, int decimals);
+double Power(double base, double exponent);         // exp(exponent * ln base)
+qint16 RoundToInt16(double x);                      // half away from zero, clamped to +-32767

@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+
+#include "model/current_star.h"
+#include "model/readouts.h"
+
+// What the recalculation writes to. The main window implements it; tests use a recorder
+// to check the order of the steps without widgets.
+class StarDisplay {
+ public:
+  virtual ~StarDisplay() = default;
+  virtual void PlaceStar(double t, double mv, int mode) = 0;       // marker (mode 1)
+  virtual void RepaintSizeView() = 0;                              // TSize, at once
+  virtual void SetScaleButtonEnabled(bool enabled) = 0;            // ScaleButton
+  // The readouts and both captions (main window: the product name; scale model:
+  // "Solar System Scale Model").
+  virtual void ShowReadouts(const ReadoutTexts& texts) = 0;
+  virtual void SetBrightnessBarPosition(int position) = 0;         // SB_Lum
+  virtual void SetTemperatureBarPosition(int position) = 0;        // SB_temp
+  virtual void SetSpectralButtonCaption(const QString& caption) = 0;
+  virtual void HideSpectralList() = 0;                             // PN_SpC
+};
+
+// Writes the readouts, sets StarRadiusText and empties StarLabel.
+void UpdateReadouts(CurrentStar& star, StarDisplay& display);
+// Applies the model to the star, then updates every view in the fixed order.
+void RecalculateStar(CurrentStar& star, StarDisplay& display);
+// Moves both bars (brightness first) with SyncingScrollBars set, shows the class on the
+// spectral class button and hides the class list.
+void SyncScrollBars(CurrentStar& star, StarDisplay& display, double t, double b);

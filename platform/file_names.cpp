@@ -1,0 +1,17 @@
+#include "platform/file_names.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString ResolveFileName(const QString& dir, const QString& name) {
+  const QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
+  if (QFileInfo::exists(d.filePath(name))) return name;
+  const QStringList entries =
+      d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  for (const QString& entry : entries) {
+    if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
+  }
+  return name;
+}
+
+QString ResolveFileName(const QString& name) { return ResolveFileName(QDir::currentPath(), name); }

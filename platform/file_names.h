@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+
+// The programs name their files in several letter cases ("HRData.Dat", "HRDATA.DAT",
+// "hrdata.dat"); all of them must reach the one file. Returns the name of the existing
+// entry of `dir` that matches `name` without regard to case (an exact match wins), or
+// `name` itself when none exists. The result is a bare name, to be used inside `dir`.
+QString ResolveFileName(const QString& dir, const QString& name);
+
+// The same for a bare name in the current working directory.
+QString ResolveFileName(const QString& name);

@@ -1,0 +1,169 @@
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QMessageBox>
+#include <QtTest>
+#include <stdexcept>
+
+#include "platform/file_names.h"
+#include "platform/hourglass_cursor.h"
+#include "platform/message_dialog.h"
+#include "platform/widgets/kelvane_application.h"
+
+class ThrowingButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  int clicks = 0;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    ++clicks;
+    QPushButton::mouseReleaseEvent(e);
+    throw std::runtime_error("No space left on device");
+  }
+};
+
+class TestPlatform : public QObject {
+  Q_OBJECT
+ private slots:
+  void titlesOfKinds_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("warning") << int(MsgKind::Warning) << "Warning";
+    QTest::newRow("error") << int(MsgKind::Error) << "Error";
+    QTest::newRow("information") << int(MsgKind::Information) << "Information";
+    QTest::newRow("confirmation") << int(MsgKind::Confirmation) << "Confirm";
+  }
+  void titlesOfKinds() {
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QCOMPARE(MessageTitle(MsgKind(kind)), title);
+  }
+
+  void recorderRecordsAndAnswersInOrder() {
+    MessageRecorder rec;
+    rec.answer(MsgAnswer::Yes);
+    QCOMPARE(MessageDlg("Save changes?", MsgKind::Confirmation, MsgButtons::YesNo), MsgAnswer::Yes);
+    // Script exhausted: Yes/No defaults to No, never to the acting answer.
+    QCOMPARE(MessageDlg("Delete?", MsgKind::Confirmation, MsgButtons::YesNo), MsgAnswer::No);
+    QCOMPARE(MessageDlg("Bad field", MsgKind::Error, MsgButtons::Retry), MsgAnswer::Retry);
+    QCOMPARE(rec.count(), 3);
+    QCOMPARE(rec.texts(), QStringList({"Save changes?", "Delete?", "Bad field"}));
+    QCOMPARE(rec.messages()[2].kind, MsgKind::Error);
+    QCOMPARE(rec.messages()[2].buttons, MsgButtons::Retry);
+  }
+
+  void recordersNestAndRestore() {
+    MessageRecorder outer;
+    {
+      MessageRecorder inner;
+      MessageDlg("inner", MsgKind::Information, MsgButtons::OK);
+      QCOMPARE(inner.count(), 1);
+    }
+    MessageDlg("outer", MsgKind::Information, MsgButtons::OK);
+    QCOMPARE(outer.texts(), QStringList({"outer"}));
+  }
+
+  // The real box: title, text and the Retry caption, answered by a click.
+  void messageBoxShowsKindAndButtons() {
+    InstallWidgetPlatform();
+    QString seenTitle, seenText, seenButton;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      seenTitle = box->windowTitle();
+      seenText = box->text();
+      QCOMPARE(box->buttons().size(), 1);
+      seenButton = box->buttons().first()->text();
+      box->buttons().first()->click();
+    });
+    QCOMPARE(MessageDlg("Enter a star name.", MsgKind::Error, MsgButtons::Retry), MsgAnswer::Retry);
+    QCOMPARE(seenTitle, QString("Error"));
+    QCOMPARE(seenText, QString("Enter a star name."));
+    QCOMPARE(seenButton, QString("&Retry"));
+
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      seenTitle = box->windowTitle();
+      box->button(QMessageBox::Yes)->click();
+    });
+    QCOMPARE(MessageDlg("Overwrite?", MsgKind::Confirmation, MsgButtons::YesNo), MsgAnswer::Yes);
+    QCOMPARE(seenTitle, QString("Confirm"));
+    SetMessageHandler({});
+  }
+
+  // An exception escaping a handler becomes one error message; the program goes on.
+  void escapedExceptionBecomesErrorMessage() {
+    MessageRecorder rec;
+    ThrowingButton button("Save");
+    button.resize(80, 24);
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(rec.count(), 1);
+    QCOMPARE(rec.lastText(), QString("No space left on device"));
+    QCOMPARE(rec.messages()[0].kind, MsgKind::Error);
+    QCOMPARE(rec.messages()[0].buttons, MsgButtons::OK);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(button.clicks, 2);
+    QCOMPARE(rec.count(), 2);
+  }
+
+  void hourglassRestoredOnException() {
+    InstallWidgetPlatform();
+    QVERIFY(!QApplication::overrideCursor());
+    try {
+      HourglassCursor busy;
+      QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+      {
+        HourglassCursor nested;
+        QCOMPARE(HourglassCursor::Depth(), 2);
+      }
+      QVERIFY(QApplication::overrideCursor());
+      throw std::runtime_error("Permission denied");
+    } catch (const std::runtime_error&) {
+    }
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(HourglassCursor::Depth(), 0);
+    SetMessageHandler({});
+  }
+
+  void resolveFileNameCaseVariants() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto touch = [&](const QString& n) {
+      QFile f(dir.filePath(n));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    };
+    // Only one form present: every spelling reaches it.
+    touch("hrdata.dat");
+    for (const char* n : {"HRData.Dat", "HRDATA.DAT", "HRData.dat", "hrdata.dat"})
+      QCOMPARE(ResolveFileName(dir.path(), n), QString("hrdata.dat"));
+    // Several variants present: the exact spelling wins, otherwise one of the matches.
+    touch("HRDATA.DAT");
+    QCOMPARE(ResolveFileName(dir.path(), "HRDATA.DAT"), QString("HRDATA.DAT"));
+    QCOMPARE(ResolveFileName(dir.path(), "hrdata.dat"), QString("hrdata.dat"));
+    const QString other = ResolveFileName(dir.path(), "HRData.Dat");
+    QVERIFY(other == "HRDATA.DAT" || other == "hrdata.dat");
+    // No match: the name itself, so a new file is created under it.
+    QCOMPARE(ResolveFileName(dir.path(), "HRDATA.TMP"), QString("HRDATA.TMP"));
+    QCOMPARE(ResolveFileName(dir.path(), "RStar.bmp"), QString("RStar.bmp"));
+    // The working-directory form.
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QCOMPARE(ResolveFileName("Hrdata.DAT").toLower(), QString("hrdata.dat"));
+    QDir::setCurrent(old);
+  }
+};
+
+int main(int argc, char** argv) {
+  KelvaneApplication app(argc, argv);
+  SetMessageHandler({});
+  TestPlatform t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_platform.moc"
