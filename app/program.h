@@ -1,0 +1,69 @@
+#pragma once
+#include <memory>
+
+#include "catalogue/catalogue_session.h"
+#include "model/current_star.h"
+
+class TIntro;
+class TDataEntry;
+class TGData;
+class TPrintForm;
+class TMAIN;
+class TUndeleteForm;
+class TQueryForm;
+class TScale;
+class TSize;
+class HelpWindow;
+
+// The options of the Options and Units menus; they start as shown and last for the run.
+struct AppOptions {
+  bool ShowReferenceStars = true;
+  bool ShowHints = true;
+};
+
+// The whole calculator as one object: the state and the nine windows, created in the
+// program's order when it is constructed (working in the current directory). Every window
+// is constructed with a reference to it and reaches the state and the other windows
+// through it.
+class Program {
+ public:
+  Program();
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Shows the title window, as at program start.
+  void start();
+
+  CurrentStar& star() { return star_; }
+  CatalogueSession& catalogue() { return catalogue_; }
+  AppOptions& options() { return options_; }
+
+  TIntro& intro();
+  TDataEntry& dataEntry();
+  TGData& browser();
+  TPrintForm& report();
+  TMAIN& mainWindow();
+  TUndeleteForm& undelete();
+  TQueryForm& query();
+  TScale& scaleModel();
+  TSize& sizeView();
+  // The help window, created on first use.
+  HelpWindow& help();
+  bool helpOpen() const { return help_ != nullptr; }
+
+ private:
+  CurrentStar star_;
+  CatalogueSession catalogue_;
+  AppOptions options_;
+  std::unique_ptr<TIntro> intro_;
+  std::unique_ptr<TDataEntry> dataEntry_;
+  std::unique_ptr<TGData> browser_;
+  std::unique_ptr<TPrintForm> report_;
+  std::unique_ptr<TMAIN> main_;
+  std::unique_ptr<TUndeleteForm> undelete_;
+  std::unique_ptr<TQueryForm> query_;
+  std::unique_ptr<TScale> scale_;
+  std::unique_ptr<TSize> size_;
+  std::unique_ptr<HelpWindow> help_;
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include <QStringList>
+#include <QtGlobal>
+
+#include "catalogue/star_record.h"
+
+// The catalogue state of one run: the record buffer every dialog reads and writes, the
+// record last selected in the browser, the two index lists and the data-entry mode flags.
+struct CatalogueSession {
+  StarRecord CurrentRecord;   // starts all zero
+  qint16 CurrentRecordNo = 0;
+  QStringList NameIndex;      // one entry per record, file order
+  QStringList AltIndex;
+  bool EditMode = false;
+  bool SaveStarMode = false;
+  bool AddMode = false;
+  bool EntrySaved = false;
+};
