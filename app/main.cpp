@@ -1,11 +1,9 @@
-#include <QLabel>
-
+#include "app/program.h"
 #include "platform/widgets/kelvane_application.h"
 
 int main(int argc, char** argv) {
   KelvaneApplication app(argc, argv);
-  QLabel placeholder(QStringLiteral("Kelvane"));
-  placeholder.resize(623, 432);
-  placeholder.show();
+  Program program;
+  program.start();
   return app.exec();
 }

@@ -1,0 +1,3 @@
+#include "app/Umain.h"
+
+void TMAIN::CreateMenus() {}

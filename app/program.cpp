@@ -1,0 +1,56 @@
+#include "app/program.h"
+
+#include "app/Uintro.h"
+#include "app/Umain.h"
+#include "catalogue/Data.h"
+#include "catalogue/Getdata.h"
+#include "catalogue/Undel.h"
+#include "diagram/Uquery.h"
+#include "platform/widgets/help_window.h"
+#include "views/Prnt.h"
+#include "views/Uscale.h"
+#include "views/Usize.h"
+
+Program::Program() {
+  // The program's order: the title window first, the main window fifth.
+  intro_ = std::make_unique<TIntro>(*this);
+  dataEntry_ = std::make_unique<TDataEntry>(*this);
+  browser_ = std::make_unique<TGData>(*this);
+  report_ = std::make_unique<TPrintForm>(*this);
+  main_ = std::make_unique<TMAIN>(*this);
+  undelete_ = std::make_unique<TUndeleteForm>(*this);
+  query_ = std::make_unique<TQueryForm>(*this);
+  scale_ = std::make_unique<TScale>(*this);
+  size_ = std::make_unique<TSize>(*this);
+}
+
+Program::~Program() {
+  // Windows go in the reverse order of their creation; the help window first.
+  help_.reset();
+  size_.reset();
+  scale_.reset();
+  query_.reset();
+  undelete_.reset();
+  main_.reset();
+  report_.reset();
+  browser_.reset();
+  dataEntry_.reset();
+  intro_.reset();
+}
+
+void Program::start() { mainWindow().show(); }
+
+TIntro& Program::intro() { return *intro_; }
+TDataEntry& Program::dataEntry() { return *dataEntry_; }
+TGData& Program::browser() { return *browser_; }
+TPrintForm& Program::report() { return *report_; }
+TMAIN& Program::mainWindow() { return *main_; }
+TUndeleteForm& Program::undelete() { return *undelete_; }
+TQueryForm& Program::query() { return *query_; }
+TScale& Program::scaleModel() { return *scale_; }
+TSize& Program::sizeView() { return *size_; }
+
+HelpWindow& Program::help() {
+  if (!help_) help_ = std::make_unique<HelpWindow>();
+  return *help_;
+}
