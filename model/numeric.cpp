@@ -1,0 +1,185 @@
+#include "model/numeric.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/message_dialog.h"
+
+namespace {
+
+bool isAsciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+
+// The fourteen characters a typed number may contain (the comma is removed before).
+bool isNumericCharacter(QChar c) {
+  const char16_t u = c.unicode();
+  return isAsciiDigit(c) || u == '+' || u == ',' || u == '-' || u == '.';
+}
+
+// Rounds the exact decimal text of a magnitude (digits, a point, fraction digits) to
+// `decimals` fraction digits, half up, into `out` (at least len + 2 bytes). Returns the
+// length written. The text must be exact far enough past the cut that a 5 there means a
+// tie or more.
+int roundDecimalText(const char* exact, int len, int decimals, char* out) {
+  const char* point = static_cast<const char*>(std::memchr(exact, '.', std::size_t(len)));
+  const int intLen = point ? int(point - exact) : len;
+  const int fracLen = point ? len - intLen - 1 : 0;
+  // digits[0] is a spare place for a carry out of the integer part (9.99 -> 10.0).
+  char digits[600];
+  int n = 0;
+  digits[n++] = '0';
+  for (int i = 0; i < intLen; ++i) digits[n++] = exact[i];
+  for (int i = 0; i < decimals; ++i) digits[n++] = i < fracLen ? point[1 + i] : '0';
+  if (decimals < fracLen && point[1 + decimals] >= '5') {
+    int i = n - 1;
+    while (digits[i] == '9') digits[i--] = '0';
+    ++digits[i];
+  }
+  int first = 0;
+  while (first < 1 + intLen - 1 && digits[first] == '0') ++first;  // keep one integer digit
+  int w = 0;
+  for (int i = first; i < 1 + intLen; ++i) out[w++] = digits[i];
+  if (decimals > 0) {
+    out[w++] = '.';
+    for (int i = 1 + intLen; i < n; ++i) out[w++] = digits[i];
+  }
+  return w;
+}
+
+}  // namespace
+
+QString TrimLeadingSpaces(const QString& s) {
+  qsizetype i = 0;
+  while (i < s.size() && s[i] == QLatin1Char(' ')) ++i;
+  return s.mid(i);
+}
+
+QString TrimTrailingSpaces(const QString& s) {
+  qsizetype n = s.size();
+  while (n > 0 && s[n - 1] == QLatin1Char(' ')) --n;
+  return s.left(n);
+}
+
+QString RemoveCommasAndSpaces(const QString& s) {
+  QString out;
+  out.reserve(s.size());
+  for (QChar c : s)
+    if (c != QLatin1Char(',') && c != QLatin1Char(' ')) out.append(c);
+  return out;
+}
+
+QString PadRight(const QString& s, int width) {
+  if (s.size() >= width) return s;
+  return s + QString(width - s.size(), QLatin1Char(' '));
+}
+
+QString GroupThousands(const QString& s) {
+  qsizetype intEnd = s.indexOf(QLatin1Char('.'));
+  if (intEnd < 0) intEnd = s.size();
+  int digits = 0;
+  for (qsizetype i = 0; i < intEnd; ++i)
+    if (isAsciiDigit(s[i])) ++digits;
+  if (digits <= 3) return s;
+  QString out;
+  out.reserve(s.size() + digits / 3);
+  int toRight = digits;
+  for (qsizetype i = 0; i < intEnd; ++i) {
+    out.append(s[i]);
+    if (isAsciiDigit(s[i])) {
+      --toRight;
+      if (toRight > 0 && toRight % 3 == 0) out.append(QLatin1Char(','));
+    }
+  }
+  out.append(QStringView(s).mid(intEnd));
+  return out;
+}
+
+QString FormatFixed(double x, int width, int decimals) {
+  decimals = std::clamp(decimals, 0, 60);
+  QString body;
+  if (!std::isfinite(x)) {
+    body = std::isnan(x) ? QStringLiteral("NAN") : (x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF"));
+  } else {
+    // glibc prints the exact binary value correctly rounded. A double can lie closer to a
+    // decimal tie than 10^-(decimals+17) only when it is at least 10^-(decimals+1), so
+    // 2*decimals+20 digits always tell a tie (or more) from just below one.
+    const int precision = 2 * decimals + 20;
+    char exact[320 + 2 * 60 + 20 + 8];  // up to 309 integer digits, the point, the fraction
+    const int n = std::snprintf(exact, sizeof exact, "%.*f", precision, std::fabs(x));
+    char text[sizeof exact + 4];
+    int len = 0;
+    if (x < 0) text[len++] = '-';  // -0.001 keeps its sign: "-0.00"
+    len += roundDecimalText(exact, std::clamp(n, 0, int(sizeof exact) - 1), decimals, text + len);
+    body = QString::fromLatin1(text, len);
+  }
+  if (body.size() < width) body.prepend(QString(width - body.size(), QLatin1Char(' ')));
+  return body;
+}
+
+double NumberOfText(const QString& cleaned) {
+  const qsizetype n = cleaned.size();
+  qsizetype i = 0;
+  bool negative = false;
+  if (i < n && (cleaned[i] == QLatin1Char('+') || cleaned[i] == QLatin1Char('-'))) {
+    negative = cleaned[i] == QLatin1Char('-');
+    ++i;
+  }
+  std::string number;
+  number.reserve(std::size_t(n));
+  int digits = 0, points = 0;
+  bool nonZeroBeforePoint = false;
+  for (; i < n; ++i) {
+    const QChar c = cleaned[i];
+    if (isAsciiDigit(c)) {
+      ++digits;
+      if (points == 0 && c != QLatin1Char('0')) nonZeroBeforePoint = true;
+    } else if (c == QLatin1Char('.')) {
+      if (++points > 1) return 0.0;
+    } else {
+      return 0.0;
+    }
+    number.push_back(char(c.unicode()));
+  }
+  if (digits == 0) return 0.0;
+  if (number.front() == '.') number.insert(number.begin(), '0');
+  double value = 0.0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
+                                      std::chars_format::fixed);
+  if (result.ec == std::errc::result_out_of_range)
+    value = nonZeroBeforePoint ? HUGE_VAL : 0.0;  // too large reads as infinity: out of any range
+  return negative ? -value : value;
+}
+
+std::optional<QString> ValidateNumber(const QString& s, double min, int minWidth, int minDecimals,
+                                      double max, int maxWidth, int maxDecimals) {
+  const QString cleaned = RemoveCommasAndSpaces(TrimLeadingSpaces(s));
+  for (QChar c : cleaned) {
+    if (!isNumericCharacter(c)) {
+      MessageDlg(QStringLiteral("Enter only numeric data."), MsgKind::Error, MsgButtons::OK);
+      return std::nullopt;
+    }
+  }
+  const double v = NumberOfText(cleaned);
+  if (v < min || v > max) {
+    MessageDlg(QStringLiteral("Enter a numeric value between ") +
+                   TrimLeadingSpaces(FormatFixed(min, minWidth, minDecimals)) +
+                   QStringLiteral(" and ") +
+                   TrimLeadingSpaces(FormatFixed(max, maxWidth, maxDecimals)),
+               MsgKind::Error, MsgButtons::OK);
+    return std::nullopt;
+  }
+  return cleaned;
+}
+
+double Power(double base, double exponent) { return std::exp(exponent * std::log(base)); }
+
+qint16 RoundToInt16(double x) {
+  if (std::isnan(x)) return 0;
+  x = x < 0 ? x - 0.5 : x + 0.5;
+  if (x > 32767) x = 32767;
+  if (x < -32767) x = -32767;
+  return qint16(std::trunc(x));
+}
