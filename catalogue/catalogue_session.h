@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -15,4 +16,5 @@ struct CatalogueSession {
   bool SaveStarMode = false;
   bool AddMode = false;
   bool EntrySaved = false;
+  QString Directory;          // folder of the catalogue; empty: the current working directory
 };

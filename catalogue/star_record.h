@@ -5,8 +5,21 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <optional>
 
 inline constexpr int kStarRecordSize = 523;
+
+// Declared lengths of the record's texts; a longer text is cut to its length when stored.
+inline constexpr int kNameLength = 25;
+inline constexpr int kSpectralClassLength = 4;
+inline constexpr int kLuminosityClassLength = 3;
+inline constexpr int kRemarkLength = 90;
+inline constexpr int kRemarkLines = 5;
+// Offset of the InUse byte within a stored record.
+inline constexpr int kInUseOffset = 52;
+
+// The largest magnitude of value the 6-byte real holds: (2 - 2^-39) * 2^126.
+extern const double kLargestReal48;
 
 std::array<quint8, 6> EncodeReal48(double v);   // throws CatalogueError when too large
 double DecodeReal48(const quint8* bytes);
@@ -21,5 +34,20 @@ struct StarRecord {
   std::array<QString, 5> Remarks;  // declared length 90 each
 };
 
-QByteArray EncodeStarRecord(const StarRecord& record);       // exactly 523 bytes
-StarRecord DecodeStarRecord(QByteArrayView bytes523);        // never reads past a field
+// Exactly 523 bytes; the bytes after each text's length are zeros. Texts are stored in the
+// Windows-1252 code page, cut to their declared lengths. Throws UnencodableTextError (naming
+// the field) for a text that code page cannot hold, and CatalogueError for an Mv too large
+// for the 6-byte real; nothing is then returned, so nothing altered is ever written.
+QByteArray EncodeStarRecord(const StarRecord& record);
+// Reads the first 523 bytes (throws CatalogueError when fewer are given). A length byte
+// larger than its field's declared length is taken as the declared length.
+StarRecord DecodeStarRecord(QByteArrayView bytes523);
+
+// The member name ("StarName", "AltDesignation", "SpectralClass", "LuminosityClass",
+// "Remarks") of the first text, as it would be stored, that Windows-1252 cannot hold;
+// nullopt when every text can be stored.
+std::optional<QString> FirstUnencodableField(const StarRecord& record);
+
+// Texts of the catalogue's code page.
+QByteArray EncodeCatalogueText(const QString& text, bool* ok = nullptr);
+QString DecodeCatalogueText(QByteArrayView bytes);
