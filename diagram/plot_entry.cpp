@@ -1,0 +1,69 @@
+#include "diagram/plot_entry.h"
+
+#include <cmath>
+
+#include "model/numeric.h"
+
+namespace {
+
+// Pads to the width and, should the text be longer, cuts it, so the entry keeps its
+// fixed positions.
+QString Field(const QString& s, int width) { return PadRight(s, width).left(width); }
+
+QString RightAligned(int value, int width) {
+  return QString::number(value).rightJustified(width, QLatin1Char(' '), true);
+}
+
+QString Trimmed(const QString& s) { return TrimTrailingSpaces(TrimLeadingSpaces(s)); }
+
+}  // namespace
+
+QString PlotNameOf(const QString& name) {
+  return name.isEmpty() ? QStringLiteral("(No Name)...") : name;
+}
+
+QString PlotClassText(const QString& spectralClass, const QString& luminosityClass) {
+  return (spectralClass + QLatin1Char(' ') + luminosityClass).left(kPlotClassLength);
+}
+
+QString MakePlotEntry(const QString& plotName, double mv, double t, const QString& classText,
+                      int column, int row, const QString& radiusText) {
+  using namespace PlotField;
+  QString entry;
+  entry.reserve(kPlotEntryLength);
+  entry += Field(plotName, NameWidth);
+  entry += Field(FormatFixed(mv, MvWidth, 2), MvWidth);
+  entry += Field(FormatFixed(t, TempWidth, 0), TempWidth);
+  entry += Field(classText, ClassWidth);
+  entry += Field(RightAligned(column, ColumnWidth), ColumnWidth);
+  entry += Field(RightAligned(row, RowWidth), RowWidth);
+  entry += Field(radiusText, RadiusWidth);
+  return entry;
+}
+
+PlotInfo PlotInfoOfEntry(const QString& entry) {
+  using namespace PlotField;
+  // A short entry reads as blanks rather than past its end.
+  const QString e = PadRight(entry, kPlotEntryLength);
+  PlotInfo info;
+  info.name = TrimTrailingSpaces(e.mid(NameAt, NameWidth));
+  QString mv = Trimmed(e.mid(MvAt, MvWidth));
+  if (mv == QLatin1String("-0.00")) mv = QStringLiteral("0.00");
+  info.magnitude = QStringLiteral("Mv= ") + mv;
+  info.temperature = QStringLiteral("Temperature: ") + GroupThousands(Trimmed(e.mid(TempAt, TempWidth))) +
+                     QStringLiteral(" K") + QStringLiteral(" (") +
+                     TrimTrailingSpaces(e.mid(ClassAt, ClassWidth)) + QLatin1Char(')');
+  info.radius = QStringLiteral("Radius:  ") + Trimmed(e.mid(RadiusAt, RadiusWidth)) + QStringLiteral(" x Sun");
+  info.x = Trimmed(e.mid(ColumnAt, ColumnWidth)).toInt();
+  info.y = Trimmed(e.mid(RowAt, RowWidth)).toInt();
+  return info;
+}
+
+QString StarPictureFileOfTemperature(double t) {
+  const double n = std::trunc(t / 10.0 + 0.5);
+  if (n < 390) return QStringLiteral("RStar.bmp");
+  if (n < 524) return QStringLiteral("OrStar.bmp");
+  if (n < 717) return QStringLiteral("YStar.bmp");
+  if (n < 972) return QStringLiteral("WStar.bmp");
+  return QStringLiteral("BStar.bmp");
+}
