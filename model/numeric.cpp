@@ -177,9 +177,10 @@ std::optional<QString> ValidateNumber(const QString& s, double min, int minWidth
 double Power(double base, double exponent) { return std::exp(exponent * std::log(base)); }
 
 qint16 RoundToInt16(double x) {
+  // std::round is exact half away from zero; adding 0.5 in double arithmetic would turn
+  // 0.49999999999999994 into 1. Not a number has no pixel and gives 0.
   if (std::isnan(x)) return 0;
-  x = x < 0 ? x - 0.5 : x + 0.5;
-  if (x > 32767) x = 32767;
-  if (x < -32767) x = -32767;
-  return qint16(std::trunc(x));
+  if (x > 32767) return 32767;
+  if (x < -32767) return -32767;
+  return qint16(std::round(x));
 }
