@@ -1,9 +1,25 @@
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
+#include <QtGlobal>
+#include <optional>
 
 #include "model/recalculation.h"
 
 class Program;
+class QAction;
+class QActionGroup;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+class SpinButton;
 
 // The main window: the H-R diagram, the inputs of the current star and its readouts.
 // Its handlers are defined in the folder of their subsystem: layout and inputs in
@@ -25,9 +41,194 @@ class TMAIN : public QMainWindow, public StarDisplay {
   void SetSpectralButtonCaption(const QString& caption) override;
   void HideSpectralList() override;
 
+  // The model's routines run on this window and the program's current star.
+  void RecalculateStar();
+  void UpdateReadouts();
+
+  // Places a star: mode 1 moves the marker (Umain.cpp); modes 0 (a star of the user's)
+  // and 2 (a reference star) hand the star's column (picture x) and row (window y) on to
+  // PlacePlottedStar.
+  void PlaceStar(double t, double mv, int mode, double radius, const QString& radiusText,
+                 const QString& name);
+  void PlacePlottedStar(qint16 column, qint16 row, double t, double mv, int mode, double radius,
+                        const QString& radiusText, const QString& name);
+
+  // Gives a run-time star image the mouse handlers of the template HRStar.
+  void ConnectStarImage(QWidget* image);
+
   // --- menus (app/menus.cpp) ---
   void CreateMenus();
 
+ public slots:
+  // --- inputs (app/Umain.cpp) ---
+  void SB_tempChange();
+  void SB_LumChange();
+  void SB_tempKeyPress(char16_t& key);
+  void SB_LumKeyPress(char16_t& key);
+  void EB_TempKeyPress(char16_t& key);
+  void EB_BriKeyPress(char16_t& key);
+  void EB_MvKeyPress(char16_t& key);
+  void EB_TempExit();
+  void EB_BriExit();
+  void EB_MvExit();
+  void EnterClick();
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  void SpectralButtonClick();
+  void SpcSelect2Click();
+
+  // --- menus, options and views (app/menus.cpp) ---
+  void Km1Click();
+  void Miles1Click();
+  void ShowHints1Click();
+  void SizeButtonClick();
+  void ScaleButtonClick();
+
+  // --- plotting and reference stars (diagram/plotting.cpp) ---
+  void PlotButtonClick();
+  void HRClearButtonClick();
+  void ShowReferenceStars1Click();
+  void HRStarMouseDown(QWidget* sender);
+  void HRStarMouseUp(QWidget* sender);
+
+  // --- pointer (diagram/pointer.cpp); HRdiaMouseMove gets picture coordinates ---
+  void HRdiaMouseMove(int X, int Y);
+  void HRdiaClick();
+  void MarkerMouseMove();
+  void MarkerClick();
+  void XMarkClick();
+  void YMark1Click();
+  void YMark2Click();
+  void lbHrMouseMove();
+  void FormMouseMove();
+  void GB_DataMouseMove();
+
+  // --- start-up and lifetime (diagram engineer's file) ---
+  void FormShow();   // the first time the window is shown
+  void FormClose();  // the window is being closed
+  void Close1Click();
+  void About1Click();
+
+  // --- catalogue (catalogue/) ---
+  void GetDataButtonClick();
+  void ImportDataClick();
+  void AddDataClick();
+  void SaveDataClick();
+  void SaveData_Click();
+
+  // --- report (views/) ---
+  void InfoButtonClick();
+  void Print1Click();
+
+  // --- help (app/help_commands.cpp); context 0 is the contents ---
+  void Contents1Click();
+  void Theory1Click();
+  void HelpRequested(int context);
+
+ public:
+  // Controls, named as the layout names them. The diagram area:
+  QLabel* lbHr = nullptr;
+  QLabel* HRdia = nullptr;
+  QLabel* Marker = nullptr;
+  QLabel* XMark = nullptr;
+  QLabel* YMark1 = nullptr;
+  QLabel* YMark2 = nullptr;
+  QLabel* HRStar = nullptr;
+  QFrame* PN_HRInfo = nullptr;
+  QFrame* PN_CV = nullptr;
+  // File operations and radius readout:
+  QGroupBox* GB_FileOp = nullptr;
+  QPushButton* GetDataButton = nullptr;
+  QPushButton* SaveData = nullptr;
+  QGroupBox* GB_Result = nullptr;
+  QLabel* LB_Radius1 = nullptr;
+  QLabel* LB_Radius2 = nullptr;
+  // Command buttons:
+  QPushButton* SizeButton = nullptr;
+  QPushButton* ScaleButton = nullptr;
+  QPushButton* InfoButton = nullptr;
+  QPushButton* HRClearButton = nullptr;
+  QPushButton* PlotButton = nullptr;
+  // Absolute magnitude:
+  QGroupBox* GroupBox1 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLineEdit* EB_Mv = nullptr;
+  SpinButton* SpinButton1 = nullptr;
+  QLabel* LB_Brighter = nullptr;
+  QLabel* LB_Fainter = nullptr;
+  // Temperature and brightness:
+  QGroupBox* GB_Data = nullptr;
+  QLabel* LB_Temp = nullptr;
+  QScrollBar* SB_temp = nullptr;
+  QPushButton* SpectralButton = nullptr;
+  QLabel* Label2 = nullptr;
+  QLineEdit* EB_Temp = nullptr;
+  QLabel* Label3 = nullptr;
+  QScrollBar* SB_Lum = nullptr;
+  QLabel* Label4 = nullptr;
+  QLineEdit* EB_Bri = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* LB_Lum = nullptr;
+  QLabel* Image2 = nullptr;
+  QLabel* LB_Decrease = nullptr;
+  QLabel* Image3 = nullptr;
+  QLabel* LB_Increase = nullptr;
+  QPushButton* Enter = nullptr;
+  // Spectral class list:
+  QFrame* PN_SpC = nullptr;
+  QLabel* Label9 = nullptr;
+  QListWidget* SpcSelect2 = nullptr;
+  // Menu bar and its items:
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* File1 = nullptr;
+  QAction* AddData = nullptr;
+  QAction* ImportData = nullptr;
+  QAction* SaveData_ = nullptr;
+  QAction* Print1 = nullptr;
+  QAction* Close1 = nullptr;
+  QMenu* Options1 = nullptr;
+  QAction* ShowReferenceStars1 = nullptr;
+  QAction* ShowHints1 = nullptr;
+  QMenu* Units1 = nullptr;
+  QAction* Km1 = nullptr;
+  QAction* Miles1 = nullptr;
+  QMenu* Help1 = nullptr;
+  QAction* Contents1 = nullptr;
+  QAction* Theory1 = nullptr;
+  QAction* About1 = nullptr;
+
+  // --- members of the plotting and pointer handlers (diagram/) ---
+
+  // --- members of the catalogue handlers (catalogue/) ---
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  void CreateControls();
+  void CreateDiagramArea(QWidget* client);
+  void ConnectHandlers();
+  void SetTabOrder();
+  // Reads a box as the inputs do; nullopt when ValidateNumber rejected it.
+  std::optional<double> ReadTemperatureBox();
+  std::optional<double> ReadBrightnessBox();
+  std::optional<double> ReadMagnitudeBox();
+  void ApplyMagnitude(double mv);
+  bool KeyFilter(QObject* watched, QKeyEvent* event);
+  void BoxLostFocus(QObject* box, Qt::FocusReason reason);
+
   Program& program_;
+  QActionGroup* unitsGroup_ = nullptr;
+  bool shownOnce_ = false;
+  bool centred_ = false;
+  // Set while a box's check is running, so that a message box taking the focus cannot
+  // start a second check.
+  bool checkingBox_ = false;
+  bool lastCheckRejected_ = false;
+  // The button pressed when a box was left with bad input: the press that moved the focus
+  // away ended in the message, so it must not go on to click the button.
+  QPointer<QWidget> swallowPress_;
+  QPointer<QWidget> pressedOn_;
 };

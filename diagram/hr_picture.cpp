@@ -1,0 +1,222 @@
+#include "diagram/hr_picture.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QVector>
+#include <initializer_list>
+
+#include "model/numeric.h"
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kLightGrey(192, 192, 192);
+const QColor kDarkGrey(128, 128, 128);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kDarkGreen(0, 128, 0);
+
+// A band given by its rows at some columns: between two given columns the top and the
+// bottom rows are interpolated linearly.
+struct BandPoint {
+  int column, top, bottom;
+};
+
+double Lerp(double a, double b, double f) { return a + (b - a) * f; }
+
+template <typename Colour>
+void FillBand(QImage& img, std::initializer_list<BandPoint> points, Colour colourAt) {
+  const BandPoint* p = points.begin();
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const BandPoint& a = p[i];
+    const BandPoint& b = p[i + 1];
+    for (int x = a.column; x <= b.column; ++x) {
+      const double f = b.column == a.column ? 0.0 : double(x - a.column) / (b.column - a.column);
+      const int top = int(Lerp(a.top, b.top, f) + 0.5);
+      const int bottom = int(Lerp(a.bottom, b.bottom, f) + 0.5);
+      for (int y = top; y <= bottom; ++y) img.setPixelColor(x, y, colourAt(x, y));
+    }
+  }
+}
+
+auto Solid(const QColor& c) {
+  return [c](int, int) { return c; };
+}
+auto Checker(const QColor& a, const QColor& b) {
+  return [a, b](int x, int y) { return (x + y) % 2 == 0 ? a : b; };
+}
+
+QFont PictureFont(int pixels, bool bold = false) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  f.setStyleStrategy(QFont::NoAntialias);
+  return f;
+}
+
+// Text whose left end sits at x and whose letters stand between rows top and top + h.
+void TextAt(QPainter& p, int x, int top, int h, const QString& text) {
+  p.drawText(QRect(x, top, 200, h), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void FillRows(QImage& img, int x0, int x1, int y0, int y1, const QColor& c) {
+  for (int x = x0; x <= x1; ++x)
+    for (int y = y0; y <= y1; ++y) img.setPixelColor(x, y, c);
+}
+
+void DrawRegions(QImage& img) {
+  // Supergiants across the top.
+  FillBand(img, {{38, 23, 39}, {60, 27, 50}, {90, 27, 54}, {240, 27, 54}, {262, 35, 42}, {265, 37, 40}},
+           Solid(kLightGrey));
+  // Subgiants, partly covered by the main sequence and the giants drawn after them.
+  for (int x = 166; x <= 222; ++x)
+    for (int y = 95; y <= 127; ++y) img.setPixelColor(x, y, (x + y) % 2 == 0 ? kRed : kYellow);
+  // Main sequence, from the top left to the bottom right.
+  FillBand(img,
+           {{38, 40, 42},    {50, 41, 55},    {62, 51, 67},    {74, 56, 76},    {86, 56, 85},
+            {98, 83, 93},    {110, 92, 100},  {122, 100, 106}, {134, 106, 111}, {146, 111, 115},
+            {158, 117, 120}, {170, 121, 125}, {182, 126, 129}, {194, 131, 133}, {206, 136, 138},
+            {218, 143, 145}, {230, 153, 156}, {242, 170, 174}, {250, 187, 192}, {258, 213, 221},
+            {262, 230, 234}},
+           Solid(kBlue));
+  // RR Lyrae stars.
+  FillRows(img, 118, 166, 89, 93, kGreen);
+  for (int x = 118; x <= 166; ++x)
+    for (int y = 89; y <= 93; ++y)
+      if ((x + y) % 2) img.setPixelColor(x, y, kDarkGreen);
+  // Classical Cepheids: a slanting band, its ends at columns 155..165 (rows 72..79) and
+  // 187..198 (rows 38..40).
+  {
+    auto colour = Checker(kYellow, kLightGrey);
+    for (int y = 38; y <= 79; ++y) {
+      const double f = (79.0 - y) / (79.0 - 38.0);
+      const int left = int(Lerp(155, 187, f) + 0.5);
+      const int right = int(Lerp(165, 198, f) + 0.5);
+      for (int x = left; x <= right; ++x) img.setPixelColor(x, y, colour(x, y));
+    }
+  }
+  // Giants.
+  FillBand(img, {{194, 97, 99}, {214, 86, 99}, {246, 63, 77}, {258, 74, 78}}, Solid(kRed));
+  // Dwarf stars.
+  FillBand(img, {{118, 176, 181}, {150, 177, 205}, {214, 217, 220}}, Solid(kDarkGrey));
+}
+
+void DrawRegionWords(QPainter& p) {
+  p.setFont(PictureFont(10, true));
+  p.setPen(Qt::black);
+  TextAt(p, 120, 30, 14, QStringLiteral("Supergiants"));
+  p.setPen(kWhite);
+  p.setFont(PictureFont(9, true));
+  TextAt(p, 218, 78, 10, QStringLiteral("Giants"));
+  TextAt(p, 172, 100, 12, QStringLiteral("Subgiants"));
+  TextAt(p, 76, 203, 11, QStringLiteral("Dwarf Stars"));
+  // "Main Sequence" letter by letter just under the curve.
+  const QString words = QStringLiteral("Main Sequence");
+  const QVector<BandPoint> curve = {{74, 56, 76},    {86, 56, 85},    {98, 83, 93},
+                                    {110, 92, 100},  {122, 100, 106}, {134, 106, 111},
+                                    {146, 111, 115}, {158, 117, 120}, {170, 121, 125},
+                                    {182, 126, 129}, {194, 131, 133}, {206, 136, 138},
+                                    {218, 143, 145}, {230, 153, 156}};
+  auto bottomAt = [&](int x) {
+    for (int i = 0; i + 1 < curve.size(); ++i)
+      if (x >= curve[i].column && x <= curve[i + 1].column) {
+        const double f = double(x - curve[i].column) / (curve[i + 1].column - curve[i].column);
+        return int(Lerp(curve[i].bottom, curve[i + 1].bottom, f) + 0.5);
+      }
+    return curve.last().bottom;
+  };
+  for (int i = 0; i < words.size(); ++i) {
+    const int x = 92 + i * 10;
+    p.drawText(QRect(x, bottomAt(x + 4) + 2, 10, 10), Qt::AlignCenter, words.mid(i, 1));
+  }
+}
+
+void DrawAxes(QPainter& p) {
+  p.setPen(kWhite);
+  p.setFont(PictureFont(9));
+  const char* magnitudes[] = {"-5", "0", "5", "10", "15"};
+  for (int i = 0; i < 5; ++i)
+    p.drawText(QRect(14, kMagnitudeTickRows[i] - 6, 19, 12), Qt::AlignRight | Qt::AlignVCenter,
+               QString::fromLatin1(magnitudes[i]));
+  const char* brightness[] = {"100,000", "10,000", "1,000", "100", "10", "1.0",
+                              "0.1",     "0.01",   "0.001", "0.0001", "0.00001"};
+  for (int k = 0; k < kBrightnessTickCount; ++k)
+    p.drawText(QRect(283, kBrightnessTickFirstRow + kBrightnessTickStep * k - 6, 52, 12),
+               Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(brightness[k]));
+  p.drawText(QRect(kFrameLeft - 6, 241, 16, 12), Qt::AlignCenter, QStringLiteral("O5"));
+  const char* letters[] = {"B", "A", "F", "G", "K", "M"};
+  for (int i = 0; i < 6; ++i)
+    p.drawText(QRect(kClassTickColumns[i] - 6, 241, 13, 12), Qt::AlignCenter,
+               QString::fromLatin1(letters[i]));
+  // Axis titles, bottom to top.
+  p.setFont(PictureFont(10, true));
+  auto vertical = [&](int x, const QString& text) {
+    p.save();
+    p.translate(x, (kFrameTop + kFrameBottom) / 2);
+    p.rotate(-90);
+    p.drawText(QRect(-120, -6, 240, 13), Qt::AlignCenter, text);
+    p.restore();
+  };
+  vertical(7, QStringLiteral("Absolute Visual Magnitude (Mv)"));
+  vertical(342, QStringLiteral("Visual Brightness (x Sun)"));
+}
+
+// The frame and the ticks go on last: the scales are measured against them, so nothing
+// may cover them.
+void DrawFrameAndTicks(QImage& img) {
+  FillRows(img, kFrameLeft, kFrameRight, kFrameTop, kFrameTop, kWhite);
+  FillRows(img, kFrameLeft, kFrameRight, kFrameBottom, kFrameBottom, kWhite);
+  FillRows(img, kFrameLeft, kFrameLeft, kFrameTop, kFrameBottom, kWhite);
+  FillRows(img, kFrameRight, kFrameRight, kFrameTop, kFrameBottom, kWhite);
+  for (int row : kMagnitudeTickRows) FillRows(img, 37, 40, row, row, kWhite);
+  for (int k = 0; k < kBrightnessTickCount; ++k) {
+    const int row = kBrightnessTickFirstRow + kBrightnessTickStep * k;
+    FillRows(img, 276, 278, row, row, kWhite);
+  }
+  for (int column : kClassTickColumns) FillRows(img, column, column, 235, 238, kWhite);
+}
+
+}  // namespace
+
+QImage MakeHRDiagramImage() {
+  QImage img(kDiagramWidth, kDiagramHeight, QImage::Format_RGB32);
+  img.fill(Qt::black);
+  DrawRegions(img);
+  {
+    QPainter p(&img);
+    DrawRegionWords(p);
+    DrawAxes(p);
+  }
+  DrawFrameAndTicks(img);
+  return img;
+}
+
+QImage MakeMarkerImage() {
+  QImage img(12, 11, QImage::Format_RGB32);
+  img.fill(Qt::black);
+  for (int y = 0; y < 11; ++y) {
+    img.setPixelColor(5, y, kWhite);
+    img.setPixelColor(6, y, kWhite);
+  }
+  for (int x = 0; x < 12; ++x) img.setPixelColor(x, 5, kWhite);
+  return img;
+}
+
+QImage MakeMarkImage(int w, int h) {
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(kGreen);
+  return img;
+}
+
+QImage MakeTemplateStarImage() {
+  QImage img(7, 7, QImage::Format_RGB32);
+  img.fill(Qt::black);
+  const int widths[] = {1, 3, 5, 7, 5, 3, 1};
+  for (int y = 0; y < 7; ++y)
+    for (int x = 3 - widths[y] / 2; x <= 3 + widths[y] / 2; ++x) img.setPixelColor(x, y, kYellow);
+  return img;
+}
+
+qint16 DiagramRowOfMv(double mv) { return RoundToInt16(8.4 * mv + 89 + 36); }

@@ -1,0 +1,30 @@
+#pragma once
+#include <QImage>
+#include <QPoint>
+#include <QtGlobal>
+
+// The H-R diagram picture and the small images laid over it, drawn in code.
+//
+// Picture coordinates are relative to the picture's top left corner; the picture sits at
+// window (4, 36), so window = picture + kDiagramOffset.
+inline constexpr QPoint kDiagramOffset{4, 36};
+inline constexpr int kDiagramWidth = 350;
+inline constexpr int kDiagramHeight = 272;
+
+// Frame rectangle (inclusive corners) and the tick positions, in picture coordinates.
+inline constexpr int kFrameLeft = 36, kFrameTop = 6, kFrameRight = 279, kFrameBottom = 239;
+inline constexpr int kMagnitudeTickRows[] = {47, 89, 131, 173, 215};
+inline constexpr int kClassTickColumns[] = {60, 110, 151, 180, 209, 238};
+inline constexpr int kBrightnessTickFirstRow = 25, kBrightnessTickStep = 21, kBrightnessTickCount = 11;
+
+// The diagram: 350 x 272 on black with its frame, ticks, labels, axis titles and regions.
+QImage MakeHRDiagramImage();
+// The current-star marker: 12 x 11, black with a white cross (columns 5 and 6, row 5).
+QImage MakeMarkerImage();
+// A solid green pointer mark of the given size.
+QImage MakeMarkImage(int w, int h);
+// The template star: a 7 x 7 yellow diamond on black.
+QImage MakeTemplateStarImage();
+
+// The window row of magnitude mv: 8.4 mv + 89 + 36, rounded half away from zero.
+qint16 DiagramRowOfMv(double mv);

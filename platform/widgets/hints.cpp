@@ -1,0 +1,52 @@
+#include "platform/widgets/hints.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QToolTip>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+const char kShowHints[] = "showHints";
+const char kOwnHint[] = "keepsOwnHint";
+
+// One filter for the whole application: a tool tip event for a control whose window has
+// its hints off is swallowed before the control shows the tip.
+class HintFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    for (QWidget* c = w; c; c = c->isWindow() ? nullptr : c->parentWidget()) {
+      if (c->property(kOwnHint).toBool()) return false;
+    }
+    if (ShowsHints(w->window())) return false;
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+  }
+};
+
+void EnsureFilter() {
+  auto* app = QCoreApplication::instance();
+  if (!app || app->findChild<HintFilter*>(QString(), Qt::FindDirectChildrenOnly)) return;
+  app->installEventFilter(new HintFilter(app));
+}
+}  // namespace
+
+void SetShowHints(QWidget* window, bool on) {
+  EnsureFilter();
+  window->setProperty(kShowHints, on);
+  if (!on) QToolTip::hideText();
+}
+
+bool ShowsHints(const QWidget* window) {
+  const QVariant v = window->property(kShowHints);
+  return !v.isValid() || v.toBool();
+}
+
+void KeepOwnHint(QWidget* control) {
+  EnsureFilter();
+  control->setProperty(kOwnHint, true);
+}

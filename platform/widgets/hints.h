@@ -1,0 +1,8 @@
+#pragma once
+class QWidget;
+
+// Whether a window shows the hints (tool tips) of its controls. A control marked with
+// KeepOwnHint shows its hint whatever its window's setting.
+void SetShowHints(QWidget* window, bool on);
+bool ShowsHints(const QWidget* window);  // true until switched off
+void KeepOwnHint(QWidget* control);
