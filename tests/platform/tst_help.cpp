@@ -1,0 +1,337 @@
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "platform/widgets/help_window.h"
+
+namespace {
+QString SourceHelpFile() {
+  return QDir(qEnvironmentVariable("KVN_SOURCE_DIR")).filePath(QStringLiteral("resources/kvn20.hlp"));
+}
+
+// A folder holding the program's help file under a given name, or any other content.
+struct HelpFolder {
+  QTemporaryDir dir;
+  bool copy(const QString& name = QStringLiteral("kvn20.hlp")) {
+    return QFile::copy(SourceHelpFile(), dir.filePath(name));
+  }
+  bool write(const QString& name, const QByteArray& bytes) {
+    QFile f(dir.filePath(name));
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+  }
+};
+
+QTextBrowser* Text(HelpWindow& w) { return w.findChild<QTextBrowser*>(QStringLiteral("HelpText")); }
+QPushButton* Button(HelpWindow& w, const char* name) { return w.findChild<QPushButton*>(QLatin1String(name)); }
+QString Shown(HelpWindow& w) { return Text(w)->toPlainText(); }
+QString FirstLine(HelpWindow& w) { return Shown(w).section(QLatin1Char('\n'), 0, 0).trimmed(); }
+
+// The targets of the links on screen, in document order.
+QStringList LinksShown(HelpWindow& w) {
+  QStringList links;
+  const QTextDocument* doc = Text(w)->document();
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      if (f.isAnchor() && !f.anchorHref().isEmpty() && !links.contains(f.anchorHref())) links << f.anchorHref();
+    }
+  }
+  return links;
+}
+
+// Clicks the link whose text is `text`, where a person would.
+bool ClickLink(HelpWindow& w, const QString& text) {
+  QTextBrowser* browser = Text(w);
+  const QTextCursor found = browser->document()->find(text);
+  if (found.isNull()) return false;
+  QTextCursor at(browser->document());
+  at.setPosition(found.selectionStart() + 2);
+  browser->ensureCursorVisible();
+  const QPoint p = browser->cursorRect(at).center();
+  QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, p);
+  return true;
+}
+}  // namespace
+
+class TestHelp : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QVERIFY2(QFile::exists(SourceHelpFile()), qPrintable(SourceHelpFile())); }
+
+  // Each way of asking reaches its topic, and only that topic is on screen.
+  void showsRequestedTopic_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("contents") << "contents" << "" << "CONTENTS" << "Kelvane Help: Contents";
+    QTest::newRow("theory by name") << "name" << "THEORY" << "THEORY" << "Theory: the Hertzsprung-Russell Diagram";
+    QTest::newRow("number 3") << "number" << "3" << "SPECTRAL_CLASSES" << "Spectral Classes";
+    QTest::newRow("number 5") << "number" << "5" << "PLOTTING" << "Plotting Stars on the Diagram";
+    QTest::newRow("catalogue by name") << "name" << "CATALOGUE" << "CATALOGUE" << "The Catalogue File hrdata.dat";
+  }
+  void showsRequestedTopic() {
+    QFETCH(QString, how);
+    QFETCH(QString, what);
+    QFETCH(QString, topic);
+    QFETCH(QString, heading);
+    HelpFolder folder;
+    QVERIFY(folder.copy());
+    HelpWindow w;
+    w.setDirectory(folder.dir.path());
+    QVERIFY(!w.isVisible());
+    if (how == "contents") w.showContents();
+    else if (how == "name") w.showTopic(what);
+    else w.showTopicNumber(what.toInt());
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.windowTitle(), QString("Kelvane Help"));
+    QCOMPARE(w.currentTopic(), topic);
+    QCOMPARE(FirstLine(w), heading);
+    // One topic at a time: no other topic's heading is on screen.
+    if (topic != "CONTENTS") QVERIFY(!Shown(w).contains("Kelvane Help: Contents"));
+    if (topic != "THEORY") QVERIFY(!Shown(w).contains("Theory: the Hertzsprung-Russell Diagram"));
+  }
+
+  // The numbered topics carry the text their controls need.
+  void numberedTopicsDescribeTheirControls_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("phrases");
+    QTest::newRow("3: spectral class button") << 3 << QStringList{"O5", "M8", "G2.5", "Spectral Class"};
+    QTest::newRow("5: plotting") << 5 << QStringList{"Plot", "(No Name)...", "50", "Clear"};
+  }
+  void numberedTopicsDescribeTheirControls() {
+    QFETCH(int, number);
+    QFETCH(QStringList, phrases);
+    HelpFolder folder;
+    QVERIFY(folder.copy());
+    HelpWindow w;
+    w.setDirectory(folder.dir.path());
+    w.showTopicNumber(number);
+    for (const QString& p : phrases) QVERIFY2(Shown(w).contains(p), qPrintable(p));
+    // The captions appear as the user reads them, without access-key marks.
+    QVERIFY(!Shown(w).contains("&Plot"));
+  }
+
+  // Every topic of the file is reachable from the contents through the links on screen,
+  // and every link leads to a topic.
+  void everyTopicReachableFromContents() {
+    HelpFolder folder;
+    QVERIFY(folder.copy());
+    HelpWindow w;
+    w.setDirectory(folder.dir.path());
+    w.showContents();
+    const QStringList all = w.topicNames();
+    QVERIFY(all.size() > 10);
+    QSet<QString> seen{"CONTENTS"};
+    QStringList queue{"CONTENTS"};
+    while (!queue.isEmpty()) {
+      const QString topic = queue.takeFirst();
+      w.showTopic(topic);
+      QCOMPARE(w.currentTopic(), topic);
+      QVERIFY2(!FirstLine(w).isEmpty(), qPrintable(topic));
+      for (const QString& href : LinksShown(w)) {
+        QVERIFY2(href.startsWith('#'), qPrintable(topic + ": " + href));
+        const QString target = href.mid(1);
+        QVERIFY2(all.contains(target), qPrintable(topic + " links to a missing topic " + target));
+        if (!seen.contains(target)) {
+          seen.insert(target);
+          queue << target;
+        }
+      }
+    }
+    for (const QString& t : all) QVERIFY2(seen.contains(t), qPrintable(t + " is not reachable from the contents"));
+  }
+
+  // Following a link by a click, then back and forward by buttons and keys.
+  void linksAndHistory() {
+    HelpFolder folder;
+    QVERIFY(folder.copy());
+    HelpWindow w;
+    w.setDirectory(folder.dir.path());
+    w.showContents();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QPushButton* back = Button(w, "BackButton");
+    QPushButton* forward = Button(w, "ForwardButton");
+    QVERIFY(back && forward);
+    QVERIFY(!back->isEnabled());
+    QVERIFY(!forward->isEnabled());
+
+    QVERIFY(ClickLink(w, "Theory: the Hertzsprung-Russell diagram and its regions"));
+    QCOMPARE(w.currentTopic(), QString("THEORY"));
+    QVERIFY(ClickLink(w, "Spectral classes"));
+    QCOMPARE(w.currentTopic(), QString("SPECTRAL_CLASSES"));
+    QVERIFY(back->isEnabled());
+
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(w.currentTopic(), QString("THEORY"));
+    QVERIFY(forward->isEnabled());
+    QTest::keyClick(Text(w), Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(w.currentTopic(), QString("CONTENTS"));
+    QVERIFY(!back->isEnabled());
+    QTest::keyClick(Text(w), Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(w.currentTopic(), QString("THEORY"));
+    QTest::mouseClick(forward, Qt::LeftButton);
+    QCOMPARE(w.currentTopic(), QString("SPECTRAL_CLASSES"));
+    QVERIFY(!forward->isEnabled());
+
+    // A new topic after going back drops the forward steps.
+    QTest::mouseClick(back, Qt::LeftButton);
+    QTest::mouseClick(Button(w, "ContentsButton"), Qt::LeftButton);
+    QCOMPARE(w.currentTopic(), QString("CONTENTS"));
+    QVERIFY(!forward->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(w.currentTopic(), QString("THEORY"));
+  }
+
+  void closingTheWindow_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("quit") << "quit";
+    QTest::newRow("Esc") << "esc";
+    QTest::newRow("Close button") << "button";
+  }
+  void closingTheWindow() {
+    QFETCH(QString, how);
+    HelpFolder folder;
+    QVERIFY(folder.copy());
+    HelpWindow w;
+    w.setDirectory(folder.dir.path());
+    w.showTopic("THEORY");
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    if (how == "quit") w.quit();
+    else if (how == "esc") QTest::keyClick(Text(w), Qt::Key_Escape);
+    else QTest::mouseClick(Button(w, "CloseButton"), Qt::LeftButton);
+    QVERIFY(!w.isVisible());
+    // Asked again, it comes back where it is asked to.
+    w.showTopicNumber(5);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.currentTopic(), QString("PLOTTING"));
+  }
+
+  // A missing file is reported in the window; once the file is there, the next request
+  // finds it.
+  void missingFileIsReportedThenFound() {
+    HelpFolder folder;
+    HelpWindow w;
+    w.setDirectory(folder.dir.path());
+    w.showContents();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.currentTopic(), QString());
+    QCOMPARE(Shown(w), QString("The help file kvn20.hlp could not be found in %1.")
+                           .arg(QDir::toNativeSeparators(folder.dir.path())));
+    w.showTopicNumber(3);
+    QVERIFY(Shown(w).startsWith("The help file kvn20.hlp could not be found"));
+    QVERIFY(folder.copy());
+    QTest::mouseClick(Button(w, "ContentsButton"), Qt::LeftButton);
+    QCOMPARE(w.currentTopic(), QString("CONTENTS"));
+  }
+
+  // The file is found whatever the letter case of its name, in the working directory
+  // when no folder is set.
+  void findsFileInAnyLetterCase_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("installed") << "kvn20.hlp";
+    QTest::newRow("upper") << "KVN20.HLP";
+    QTest::newRow("mixed") << "Kvn20.Hlp";
+  }
+  void findsFileInAnyLetterCase() {
+    QFETCH(QString, name);
+    HelpFolder folder;
+    QVERIFY(folder.copy(name));
+    const QString old = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.dir.path()));
+    HelpWindow w;
+    w.showTopic("THEORY");
+    QDir::setCurrent(old);
+    QCOMPARE(w.currentTopic(), QString("THEORY"));
+  }
+
+  void badFilesAreReported_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("directory");
+    QTest::addColumn<QString>("message");
+    const QByteArray head = "<html><body>";
+    QTest::newRow("unclosed tag") << head + "<div class=\"topic\" id=\"CONTENTS\"><p>Contents</div></body></html>"
+                                  << false << "is damaged: line 1";
+    QTest::newRow("no contents topic")
+        << head + "<div class=\"topic\" id=\"THEORY\"><p>x</p></div></body></html>" << false
+        << "is damaged: it has no contents topic.";
+    QTest::newRow("topic twice") << head + "<div class=\"topic\" id=\"CONTENTS\"></div>"
+                                           "<div class=\"topic\" id=\"CONTENTS\"></div></body></html>"
+                                 << false << "is damaged: the topic CONTENTS appears twice.";
+    QTest::newRow("bad number")
+        << head + "<div class=\"topic\" id=\"CONTENTS\" data-context=\"three\"></div></body></html>" << false
+        << "is damaged: the topic CONTENTS has a bad topic number.";
+    QTest::newRow("not UTF-8") << head + "<div class=\"topic\" id=\"CONTENTS\"><p>\xe9t\xe9</p></div></body></html>"
+                               << false << "is damaged: it is not UTF-8 text.";
+    QTest::newRow("empty") << QByteArray() << false << "is damaged";
+    QTest::newRow("a folder") << QByteArray() << true << "could not be read";
+  }
+  void badFilesAreReported() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, directory);
+    QFETCH(QString, message);
+    HelpFolder folder;
+    if (directory) QVERIFY(QDir(folder.dir.path()).mkdir("kvn20.hlp"));
+    else QVERIFY(folder.write("kvn20.hlp", content));
+    HelpWindow w;
+    w.setDirectory(folder.dir.path());
+    w.showContents();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.currentTopic(), QString());
+    QVERIFY2(Shown(w).startsWith("The help file kvn20.hlp in "), qPrintable(Shown(w)));
+    QVERIFY2(Shown(w).contains(message), qPrintable(Shown(w)));
+    QVERIFY(w.topicNames().isEmpty());
+  }
+
+  void unknownTopicsAreReported_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("name") << "NOSUCH" << 0 << "The topic \"NOSUCH\" is not in the help file kvn20.hlp.";
+    QTest::newRow("name in other case") << "theory" << 0 << "The topic \"theory\" is not in the help file kvn20.hlp.";
+    QTest::newRow("number") << "" << 99 << "There is no help topic number 99 in the help file kvn20.hlp.";
+  }
+  void unknownTopicsAreReported() {
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    QFETCH(QString, message);
+    HelpFolder folder;
+    QVERIFY(folder.copy());
+    HelpWindow w;
+    w.setDirectory(folder.dir.path());
+    w.showContents();
+    if (number) w.showTopicNumber(number);
+    else w.showTopic(name);
+    QCOMPARE(w.currentTopic(), QString());
+    QCOMPARE(Shown(w), message);
+    // Back leads to the topic read before the failed request.
+    QTest::mouseClick(Button(w, "BackButton"), Qt::LeftButton);
+    QCOMPARE(w.currentTopic(), QString("CONTENTS"));
+  }
+
+  // The file's own style reaches the screen (headings in the file's colour).
+  void styleOfTheFileApplies() {
+    HelpFolder folder;
+    QVERIFY(folder.write("kvn20.hlp",
+                         "<html><head><style>h1 { color: #123456; }</style></head><body>"
+                         "<div class=\"topic\" id=\"CONTENTS\"><h1>Title</h1><p>Body &amp; more</p></div>"
+                         "</body></html>"));
+    HelpWindow w;
+    w.setDirectory(folder.dir.path());
+    w.showContents();
+    QCOMPARE(Shown(w), QString("Title\nBody & more"));
+    const QTextBlock first = Text(w)->document()->begin();
+    QCOMPARE(first.begin().fragment().charFormat().foreground().color(), QColor("#123456"));
+  }
+};
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
