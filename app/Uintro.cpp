@@ -1,7 +1,216 @@
 #include "app/Uintro.h"
 
-#include "app/program.h"
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadialGradient>
+#include <QScreen>
+#include <QTimer>
 
-TIntro::TIntro(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+#include "app/Umain.h"
+#include "app/program.h"
+#include "platform/widgets/help_window.h"
+
+namespace {
+
+QFont ArialFont(int pixels, bool bold, bool italic) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  f.setItalic(italic);
+  return f;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at,
+                  const QFont& font, const QColor& colour) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setFont(font);
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, colour);
+  label->setPalette(p);
+  label->adjustSize();
+  label->move(at);
+  label->setAccessibleName(text);
+  return label;
+}
+
+void DrawStar(QPainter& painter, QPointF centre, qreal radius, const QColor& core, const QColor& rim) {
+  QRadialGradient gradient(centre, radius);
+  gradient.setColorAt(0.0, Qt::white);
+  gradient.setColorAt(0.25, core);
+  gradient.setColorAt(0.85, rim);
+  gradient.setColorAt(1.0, Qt::black);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(gradient);
+  painter.drawEllipse(centre, radius, radius);
+}
+
+}  // namespace
+
+QImage TIntro::TitlePicture() {
+  QImage image(187, 164, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  // A scatter of faint background stars, always in the same places.
+  quint32 seed = 20;
+  for (int i = 0; i < 60; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const int x = int((seed >> 8) % 187u);
+    seed = seed * 1103515245u + 12345u;
+    const int y = int((seed >> 8) % 164u);
+    const int grey = 90 + int((seed >> 4) % 120u);
+    image.setPixelColor(x, y, QColor(grey, grey, grey));
+  }
+  // A large red giant cut off by the bottom edge, then a blue, a yellow and a small
+  // white star.
+  DrawStar(painter, QPointF(100, 205), 92, QColor(255, 70, 30), QColor(150, 0, 0));
+  DrawStar(painter, QPointF(42, 38), 24, QColor(120, 170, 255), QColor(20, 40, 200));
+  DrawStar(painter, QPointF(146, 46), 17, QColor(255, 240, 80), QColor(200, 140, 0));
+  DrawStar(painter, QPointF(88, 88), 6, QColor(255, 255, 255), QColor(170, 170, 190));
+  return image;
+}
+
+TIntro::TIntro(Program& program, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
   setObjectName(QStringLiteral("TIntro"));
+  setWindowTitle(QStringLiteral("Kelvane for Windows "));
+  setFixedSize(300, 234);
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::black);
+  setPalette(p);
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(4, 4, 293, 77);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setAutoFillBackground(true);
+  QPalette panelPalette = Panel1->palette();
+  panelPalette.setColor(QPalette::Window, QColor(192, 192, 192));
+  Panel1->setPalette(panelPalette);
+  Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("Kelvane for Windows"), QPoint(4, 4),
+                     ArialFont(27, true, true), Qt::blue);
+  Label3 = MakeLabel(Panel1, "Label3", QStringLiteral("Version 2.0"), QPoint(4, 32),
+                     ArialFont(16, true, true), Qt::black);
+
+  Title = new QLabel(this);
+  Title->setObjectName(QStringLiteral("Title"));
+  Title->setGeometry(40, 77, 187, 164);
+  Title->setAlignment(Qt::AlignCenter);
+  Title->setPixmap(QPixmap::fromImage(TitlePicture()));
+  Title->setAccessibleName(QStringLiteral("Kelvane for Windows"));
+  Title->installEventFilter(this);
+
+  IntroCloseButton = new QPushButton(QStringLiteral("OK"), this);
+  IntroCloseButton->setObjectName(QStringLiteral("IntroCloseButton"));
+  IntroCloseButton->setGeometry(228, 204, 69, 25);
+  IntroCloseButton->setFont(ArialFont(13, true, false));
+  QPalette bp = IntroCloseButton->palette();
+  bp.setColor(QPalette::ButtonText, Qt::blue);
+  IntroCloseButton->setPalette(bp);
+  IntroCloseButton->setAccessibleName(QStringLiteral("OK"));
+  IntroCloseButton->setAutoDefault(false);
+  IntroCloseButton->setVisible(false);
+  connect(IntroCloseButton, &QPushButton::clicked, this, &TIntro::IntroCloseButtonClick);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(kTitleInterval);
+  connect(Timer1, &QTimer::timeout, this, &TIntro::Timer1Timer);
+}
+
+void TIntro::SetTitleInterval(int ms) { Timer1->setInterval(ms); }
+
+void TIntro::showEvent(QShowEvent* event) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  // The title's timer runs from the first showing and never again once it has stopped.
+  if (!timerStarted_) {
+    timerStarted_ = true;
+    Timer1->start();
+  }
+  QDialog::showEvent(event);
+}
+
+void TIntro::Dismiss() {
+  Timer1->stop();
+  program_.mainWindow().show();
+  hide();
+}
+
+void TIntro::FormClick() { Dismiss(); }
+
+// The picture passes its click on to the window.
+void TIntro::TitleClick() { FormClick(); }
+
+void TIntro::Timer1Timer() { Dismiss(); }
+
+void TIntro::IntroCloseButtonClick() { hide(); }
+
+void TIntro::FormHide() {
+  // From now on the window is the About box.
+  program_.mainWindow().setEnabled(true);
+  IntroCloseButton->setVisible(true);
+}
+
+void TIntro::FormClose() {
+  if (program_.helpOpen()) program_.help().quit();
+  // The title window is the program's main window: closing it ends the program, whatever
+  // other window is still open.
+  QCoreApplication::quit();
+}
+
+void TIntro::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (!event->spontaneous()) FormHide();
+}
+
+void TIntro::closeEvent(QCloseEvent* event) {
+  QDialog::closeEvent(event);
+  if (event->isAccepted()) FormClose();
+}
+
+void TIntro::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    FormClick();
+    return;
+  }
+  QDialog::mouseReleaseEvent(event);
+}
+
+void TIntro::keyPressEvent(QKeyEvent* event) {
+  // The keyboard dismisses the title or closes the About box, as a click does.
+  switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      FormClick();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+bool TIntro::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Title && event->type() == QEvent::MouseButtonRelease) {
+    auto* me = static_cast<QMouseEvent*>(event);
+    if (me->button() == Qt::LeftButton && Title->rect().contains(me->position().toPoint())) {
+      TitleClick();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }

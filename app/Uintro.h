@@ -1,14 +1,53 @@
 #pragma once
 #include <QDialog>
+#include <QImage>
 
 class Program;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
 
-// The title window, later the About box.
+// The title window, later the About box. The program lives as long as it does: closing
+// it ends the program.
 class TIntro : public QDialog {
   Q_OBJECT
  public:
   explicit TIntro(Program& program, QWidget* parent = nullptr);
 
+  static constexpr int kTitleInterval = 5000;  // ms
+
+  // Tests shorten the title's wait; takes effect when the title first shows.
+  void SetTitleInterval(int ms);
+
+  // The title picture: stars of several colours and sizes on black.
+  static QImage TitlePicture();
+
+  void FormClick();
+  void TitleClick();
+  void Timer1Timer();
+  void IntroCloseButtonClick();
+  void FormHide();
+  void FormClose();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Timer, click or key: the title gives way to the main window.
+  void Dismiss();
+
   Program& program_;
+  QFrame* Panel1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Title = nullptr;
+  QPushButton* IntroCloseButton = nullptr;
+  QTimer* Timer1 = nullptr;
+  bool timerStarted_ = false;
 };

@@ -266,6 +266,7 @@ TMAIN::TMAIN(Program& program, QWidget* parent) : QMainWindow(parent), program_(
                  Qt::WindowCloseButtonHint);
   CreateMenus();
   CreateControls();
+  CreateDiagramControls();
   ConnectHandlers();
   SetTabOrder();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -842,26 +843,6 @@ void TMAIN::SpcSelect2Click() {
 // Handlers defined elsewhere. Until a handler's own file defines it, it is defined here,
 // one per line; whoever defines one in its own file deletes its line here.
 // ============================================================================================
-void TMAIN::PlacePlottedStar(qint16, qint16, double, double, int, double, const QString&, const QString&) {}
-void TMAIN::PlotButtonClick() {}
-void TMAIN::HRClearButtonClick() {}
-void TMAIN::ShowReferenceStars1Click() {}
-void TMAIN::HRStarMouseDown(QWidget*) {}
-void TMAIN::HRStarMouseUp(QWidget*) {}
-void TMAIN::HRdiaMouseMove(int, int) {}
-void TMAIN::HRdiaClick() {}
-void TMAIN::MarkerMouseMove() {}
-void TMAIN::MarkerClick() {}
-void TMAIN::XMarkClick() {}
-void TMAIN::YMark1Click() {}
-void TMAIN::YMark2Click() {}
-void TMAIN::lbHrMouseMove() {}
-void TMAIN::FormMouseMove() {}
-void TMAIN::GB_DataMouseMove() {}
-void TMAIN::FormShow() { program_.star().StarTemperature = 5800; program_.star().StarBrightness = 1.0; RecalculateStar(); }
-void TMAIN::FormClose() {}
-void TMAIN::Close1Click() { close(); }
-void TMAIN::About1Click() {}
 void TMAIN::GetDataButtonClick() {}
 void TMAIN::ImportDataClick() {}
 void TMAIN::AddDataClick() {}

@@ -1,9 +1,12 @@
 #pragma once
 #include <QMainWindow>
+#include <QImage>
+#include <QPoint>
 #include <QPointer>
 #include <QtGlobal>
 #include <optional>
 
+#include "diagram/star_list.h"
 #include "model/recalculation.h"
 
 class Program;
@@ -198,6 +201,35 @@ class TMAIN : public QMainWindow, public StarDisplay {
   QAction* About1 = nullptr;
 
   // --- members of the plotting and pointer handlers (diagram/) ---
+  // Plot entries of the user's stars and of the reference stars, each owning its image.
+  StarList PlotList;
+  StarList ReferenceList;
+  qint16 PlotCount = 0;
+  // The last pointer position inside the diagram's active area (picture coordinates).
+  QPoint DiagramPointer{0, 0};
+  void PlotReferenceStars();
+  void ClearReferenceStars();
+  void ClearPlottedStars();
+  // The labels of the info panel and of the pointer readout.
+  void CreateDiagramControls();
+  void CreatePlotInfoPanel();
+  void CreatePointerPanel();
+  // The five clicks on the diagram: the star under the last pointer position.
+  void DiagramClick();
+  static QImage MakeLegendImage();
+  QLabel* LB_PlotName = nullptr;
+  QLabel* LB_PlotMv = nullptr;
+  QLabel* LB_PlotT = nullptr;
+  QLabel* LB_Rad = nullptr;
+  QLabel* LB_Legend = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* Label8 = nullptr;
+  QLabel* LB_T2 = nullptr;
+  QLabel* LB_SpC = nullptr;
+  QLabel* LB_Mv2 = nullptr;
+  QFrame* Bevel1 = nullptr;
+  QLabel* Image1 = nullptr;  // the legend picture
 
   // --- members of the catalogue handlers (catalogue/) ---
 

@@ -38,7 +38,8 @@ Program::~Program() {
   intro_.reset();
 }
 
-void Program::start() { mainWindow().show(); }
+// The title window shows first; it gives way to the main window after its timer or a click.
+void Program::start() { intro().show(); }
 
 TIntro& Program::intro() { return *intro_; }
 TDataEntry& Program::dataEntry() { return *dataEntry_; }

@@ -1,7 +1,92 @@
 #include "diagram/Uquery.h"
 
-#include "app/program.h"
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
 
-TQueryForm::TQueryForm(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+#include "app/program.h"
+#include "model/numeric.h"
+
+namespace {
+
+// The OK button's glyph: a green tick.
+QIcon TickGlyph() {
+  QPixmap pm(24, 24);
+  pm.fill(Qt::transparent);
+  QPainter painter(&pm);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(0, 128, 0), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPolyline(QPolygonF({QPointF(4, 13), QPointF(10, 19), QPointF(20, 5)}));
+  return QIcon(pm);
+}
+
+}  // namespace
+
+TQueryForm::TQueryForm(Program& program, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
   setObjectName(QStringLiteral("TQueryForm"));
+  setWindowTitle(QStringLiteral("Data Query"));
+  setFixedSize(315, 60);
+  setModal(true);
+
+  LB_PlotQuery = new QLabel(QStringLiteral("Please input a label for the star:"), this);
+  LB_PlotQuery->setObjectName(QStringLiteral("LB_PlotQuery"));
+  QFont labelFont(QStringLiteral("Arial"));
+  labelFont.setPixelSize(16);
+  LB_PlotQuery->setFont(labelFont);
+  LB_PlotQuery->adjustSize();
+  LB_PlotQuery->move(16, 4);
+
+  EB_PlotQuery = new QLineEdit(this);
+  EB_PlotQuery->setObjectName(QStringLiteral("EB_PlotQuery"));
+  EB_PlotQuery->setGeometry(8, 28, 237, 24);
+  EB_PlotQuery->setAccessibleName(LB_PlotQuery->text());
+  EB_PlotQuery->installEventFilter(this);
+  LB_PlotQuery->setBuddy(EB_PlotQuery);
+
+  Query_Ok = new QPushButton(TickGlyph(), QStringLiteral("OK"), this);
+  Query_Ok->setObjectName(QStringLiteral("Query_Ok"));
+  Query_Ok->setGeometry(256, 4, 49, 49);
+  Query_Ok->setAccessibleName(QStringLiteral("OK"));
+  Query_Ok->setAutoDefault(false);
+  connect(Query_Ok, &QPushButton::clicked, this, &TQueryForm::Query_OkClick);
+}
+
+void TQueryForm::showEvent(QShowEvent* event) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  QDialog::showEvent(event);
+  FormShow();
+}
+
+void TQueryForm::FormShow() {
+  EB_PlotQuery->clear();
+  EB_PlotQuery->setFocus(Qt::OtherFocusReason);
+}
+
+bool TQueryForm::EB_PlotQueryKeyPress(int key) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    Query_Ok->click();
+    return true;
+  }
+  return false;
+}
+
+void TQueryForm::Query_OkClick() {
+  program_.star().setLabel(TrimLeadingSpaces(EB_PlotQuery->text()));
+  accept();
+}
+
+bool TQueryForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == EB_PlotQuery && event->type() == QEvent::KeyPress &&
+      EB_PlotQueryKeyPress(static_cast<QKeyEvent*>(event)->key()))
+    return true;
+  return QDialog::eventFilter(watched, event);
 }

@@ -1,0 +1,34 @@
+// The main window's start-up and lifetime: its first showing, closing, and the About box.
+#include "app/Uintro.h"
+#include "app/Umain.h"
+#include "app/program.h"
+#include "catalogue/catalogue_file.h"
+#include "platform/message_dialog.h"
+
+void TMAIN::FormShow() {
+  CatalogueSession& session = program_.catalogue();
+  try {
+    CatalogueFile file = OpenCatalogue(QString::fromLatin1(kCatalogueNameStartup), session.Directory);
+    RebuildCatalogueIndex(file, session);
+    file.close();
+  } catch (const CatalogueError& e) {
+    // The calculator stays usable on its design values; the rest of the first showing is
+    // skipped.
+    MessageDlg(e.message(), MsgKind::Error, MsgButtons::OK);
+    return;
+  }
+  if (program_.options().ShowReferenceStars) PlotReferenceStars();
+  CurrentStar& star = program_.star();
+  star.StarTemperature = 5800;
+  star.StarBrightness = 1.0;
+  RecalculateStar();
+}
+
+void TMAIN::FormClose() { program_.intro().close(); }
+
+void TMAIN::Close1Click() { close(); }
+
+void TMAIN::About1Click() {
+  setEnabled(false);
+  program_.intro().show();
+}
