@@ -21,6 +21,8 @@ class StarDisplay {
   virtual void HideSpectralList() = 0;                             // PN_SpC
 };
 
+// The scale model is offered for radii from 7 to 2000 solar radii, both included.
+bool OffersScaleModel(double radius);
 // Writes the readouts, sets StarRadiusText and empties StarLabel.
 void UpdateReadouts(CurrentStar& star, StarDisplay& display);
 // Applies the model to the star, then updates every view in the fixed order.
