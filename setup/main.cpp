@@ -1,11 +1,10 @@
-#include <QLabel>
-
 #include "platform/widgets/kelvane_application.h"
+#include "setup/Usetup.h"
 
 int main(int argc, char** argv) {
   KelvaneApplication app(argc, argv);
-  QLabel placeholder(QStringLiteral("Kelvane Setup"));
-  placeholder.resize(378, 242);
-  placeholder.show();
+  QApplication::setApplicationDisplayName(QStringLiteral("Setup"));
+  TSetup setup;
+  setup.show();
   return app.exec();
 }

@@ -1,0 +1,419 @@
+#include "setup/Usetup.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadialGradient>
+#include <QScreen>
+#include <QShortcut>
+#include <QStorageInfo>
+#include <cstdint>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include "platform/file_names.h"
+#include "platform/hourglass_cursor.h"
+#include "platform/message_dialog.h"
+
+namespace {
+struct InstallFile {
+  const char* name;
+  int gauge;
+};
+// Copying order and the gauge reading after each file.
+constexpr InstallFile kInstallFiles[] = {
+    {"bstar.bmp", 1}, {"orstar.bmp", 2}, {"ystar.bmp", 3},  {"wstar.bmp", 4},   {"rstar.bmp", 5},
+    {"kvn20", 66},    {"hrdata.dat", 97}, {"kvn20.hlp", 99}, {"readme.txt", 100},
+};
+
+const QString kGroupName = QStringLiteral("Kelvane II");
+const QString kDirectoryId = QStringLiteral("kelvane2.directory");
+const QString kMenuName = QStringLiteral("kelvane2.menu");
+const QString kProgramEntry = QStringLiteral("kelvane2-kvn20.desktop");
+const QString kHelpEntry = QStringLiteral("kelvane2-help.desktop");
+const QString kReadMeEntry = QStringLiteral("kelvane2-readme.desktop");
+
+bool IsAbsolute(const QString& path) { return path.startsWith(QLatin1Char('/')); }
+
+QString JoinPath(const QString& dir, const QString& name) {
+  return dir.endsWith(QLatin1Char('/')) ? dir + name : dir + QLatin1Char('/') + name;
+}
+
+bool SameFile(const QString& a, const QString& b) {
+  struct stat sa {}, sb {};
+  if (::stat(QFile::encodeName(a).constData(), &sa) != 0) return false;
+  if (::stat(QFile::encodeName(b).constData(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+QFont ArialFont(int pixelSize, bool bold, bool italic) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(pixelSize);
+  f.setBold(bold);
+  f.setItalic(italic);
+  return f;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QFont& font,
+                  const QColor& color, std::optional<QColor> background) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setFont(font);
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, color);
+  if (background) {
+    p.setColor(QPalette::Window, *background);
+    label->setAutoFillBackground(true);
+  } else {
+    label->setAttribute(Qt::WA_TranslucentBackground);
+  }
+  label->setPalette(p);
+  label->setAccessibleName(caption);
+  return label;
+}
+
+QIcon SetupIcon() {
+  QPixmap pm(32, 32);
+  pm.fill(Qt::black);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient glow(QPointF(16, 16), 14);
+  glow.setColorAt(0.0, QColor(255, 255, 200));
+  glow.setColorAt(0.5, QColor(255, 160, 0));
+  glow.setColorAt(1.0, QColor(200, 0, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(glow);
+  p.drawEllipse(QPointF(16, 16), 13, 13);
+  return QIcon(pm);
+}
+}  // namespace
+
+unsigned FileAttributes(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return 0;
+  unsigned attributes = 0;
+  if (!info.isWritable()) attributes |= faReadOnly;
+  if (info.fileName().startsWith(QLatin1Char('.'))) attributes |= faHidden;
+  if (info.isDir()) attributes |= faDirectory;
+  return attributes;
+}
+
+bool PathHasAttr(const QString& path, unsigned mask) { return (FileAttributes(path) & mask) == mask; }
+
+bool InstallDirExists(const QString& path) {
+  QString p = path;
+  if (p.size() > 1 && p.endsWith(QLatin1Char('/'))) p.chop(1);
+  if (p.isEmpty()) return false;
+  return QFileInfo(p).isDir();
+}
+
+QString CopyToDirectory(const QString& source, const QString& destination) {
+  QString target = QFileInfo(destination).absoluteFilePath();
+  if (PathHasAttr(target, faDirectory)) target = JoinPath(target, QFileInfo(source).fileName());
+
+  std::vector<char> buffer(CopyChunkSize);
+  QFile in(source);
+  if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    throw FileOpenError(QStringLiteral("Cannot open file %1").arg(source));
+  // Opening the target would empty the source when both are the same file.
+  if (SameFile(source, target)) return target;
+
+  QFile out(target);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    throw FileCreateError(QStringLiteral("Cannot create file %1").arg(target));
+
+  for (;;) {
+    const qint64 got = in.read(buffer.data(), CopyChunkSize);
+    if (got < 0)
+      throw FileWriteError(QStringLiteral("Cannot read file %1: %2").arg(source, in.errorString()));
+    if (got > 0 && out.write(buffer.data(), got) != got)
+      throw FileWriteError(QStringLiteral("Cannot write file %1: %2").arg(target, out.errorString()));
+    if (got < CopyChunkSize) break;
+  }
+
+  // The installed program must stay runnable.
+  const QFile::Permissions sourcePermissions = in.permissions();
+  if (sourcePermissions & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)) {
+    QFile::Permissions p = out.permissions();
+    if (p & QFile::ReadOwner) p |= QFile::ExeOwner;
+    if (p & QFile::ReadGroup) p |= QFile::ExeGroup;
+    if (p & QFile::ReadOther) p |= QFile::ExeOther;
+    if (!out.setPermissions(p))
+      throw FileWriteError(QStringLiteral("Cannot write file %1: %2").arg(target, out.errorString()));
+  }
+  out.close();
+  if (out.error() != QFileDevice::NoError)
+    throw FileWriteError(QStringLiteral("Cannot write file %1: %2").arg(target, out.errorString()));
+  return target;
+}
+
+DriveSpace ProbeDriveSpace(const QString& path) {
+  DriveSpace space;
+  if (!IsAbsolute(path)) return space;
+  QString existing = QDir::cleanPath(path);
+  while (!QFileInfo::exists(existing)) {
+    const QString up = QFileInfo(existing).path();
+    if (up == existing) break;
+    existing = up;
+  }
+  struct statvfs st {};
+  if (::statvfs(QFile::encodeName(existing).constData(), &st) != 0) return space;
+  const unsigned __int128 bytes = static_cast<unsigned __int128>(st.f_bavail) * st.f_frsize;
+  space.freeBytes = bytes > static_cast<unsigned __int128>(INT64_MAX) ? INT64_MAX : qint64(bytes);
+  space.mountPoint = QStorageInfo(existing).rootPath();
+  if (space.mountPoint.isEmpty()) space.mountPoint = existing;
+  space.valid = true;
+  return space;
+}
+
+TSetup::TSetup(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("TSetup"));
+  setWindowTitle(QStringLiteral("Setup:  Kelvane for Windows 2.00"));
+  setWindowIcon(SetupIcon());
+  setFixedSize(378, 242);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(-4, 0, 385, 245);
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setPixmap(BackgroundPicture());
+
+  Label3 = MakeLabel(this, "Label3", QStringLiteral("Installing:"), ArialFont(19, false, true), Qt::blue,
+                     QColor(Qt::black));
+  Label3->adjustSize();
+  Label3->move(4, -4);
+
+  Label2 = MakeLabel(this, "Label2", QStringLiteral("Kelvane for Windows 2.00"), ArialFont(31, false, true),
+                     Qt::red, QColor(Qt::black));
+  Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label2->setGeometry(4, 16, 372, 36);
+
+  PrgGauge = new QProgressBar(this);
+  PrgGauge->setObjectName(QStringLiteral("PrgGauge"));
+  PrgGauge->setGeometry(56, 76, 289, 21);
+  PrgGauge->setRange(0, 100);
+  PrgGauge->setValue(0);
+  PrgGauge->setTextVisible(true);
+  PrgGauge->setFormat(QStringLiteral("%p%"));
+  PrgGauge->setAlignment(Qt::AlignCenter);
+  PrgGauge->setAccessibleName(QStringLiteral("Progress Indicator"));
+  {
+    QPalette p = PrgGauge->palette();
+    p.setColor(QPalette::Highlight, Qt::blue);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    PrgGauge->setPalette(p);
+  }
+
+  Label4 = MakeLabel(this, "Label4", QStringLiteral("Progress Indicator"), ArialFont(16, true, false), Qt::white,
+                     std::nullopt);
+  Label4->adjustSize();
+  Label4->move(132, 96);
+
+  Label1 = MakeLabel(this, "Label1", QStringLiteral("Install to:"), ArialFont(16, true, false), Qt::white,
+                     std::nullopt);
+  Label1->adjustSize();
+  Label1->move(12, 136);
+
+  EB_Path = new QLineEdit(this);
+  EB_Path->setObjectName(QStringLiteral("EB_Path"));
+  EB_Path->setGeometry(12, 156, 241, 25);
+  EB_Path->setFont(ArialFont(15, true, false));
+  EB_Path->setToolTip(QStringLiteral("Specify a valid path"));
+  EB_Path->setAccessibleName(QStringLiteral("Specify a valid path"));
+  Label1->setBuddy(EB_Path);
+
+  InstallButton = new QPushButton(QStringLiteral("Install"), this);
+  InstallButton->setObjectName(QStringLiteral("InstallButton"));
+  InstallButton->setGeometry(276, 128, 97, 81);
+  InstallButton->setFont(ArialFont(15, false, false));
+
+  CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelButton->setObjectName(QStringLiteral("CancelButton"));
+  CancelButton->setGeometry(276, 216, 97, 21);
+  CancelButton->setFont(ArialFont(15, false, false));
+
+  setTabOrder(InstallButton, EB_Path);
+  setTabOrder(EB_Path, CancelButton);
+  InstallButton->setFocus();
+
+  connect(InstallButton, &QPushButton::clicked, this, [this] { InstallButtonClick(); });
+  connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+  // Keyboard: Enter in the path installs, Escape cancels.
+  connect(EB_Path, &QLineEdit::returnPressed, InstallButton, &QPushButton::click);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, CancelButton, &QPushButton::click);
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+TSetup::~TSetup() = default;
+
+QPixmap TSetup::BackgroundPicture() {
+  QPixmap picture(382, 242);
+  QPainter p(&picture);
+  QLinearGradient gradient(0, 0, 0, picture.height() - 1);
+  gradient.setColorAt(0.0, Qt::black);
+  gradient.setColorAt(1.0, QColor(255, 0, 0));
+  p.fillRect(picture.rect(), gradient);
+  return picture;
+}
+
+void TSetup::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TSetup::FormShow() {
+  InstallPath = QDir::homePath() + QStringLiteral("/KELVANE2");
+  EB_Path->setText(InstallPath);
+}
+
+bool TSetup::CheckInstallSpace(double requiredMegabytes) {
+  const qint64 needed = qint64(requiredMegabytes * 1000000.0);
+  // An empty path has nothing to check; creating the directory rejects it.
+  if (InstallPath.isEmpty()) return true;
+  const int firstLength = InstallPath.at(0).isHighSurrogate() && InstallPath.size() > 1 ? 2 : 1;
+  const QString letter = InstallPath.left(firstLength).toUpper();
+
+  const DriveSpace space = probe_(InstallPath);
+  if (!space.valid) {
+    MessageDlg(QStringLiteral("Drive ") + QLatin1Char('"') + letter + QLatin1Char('"') +
+                   QStringLiteral(" is not a valid drive. Please specify another ") +
+                   QStringLiteral("drive on your install path."),
+               MsgKind::Warning, MsgButtons::OK);
+    return false;
+  }
+  if (space.freeBytes - needed < 0) {
+    MessageDlg(QStringLiteral("Insufficient disk space on dirve ") + space.mountPoint +
+                   QStringLiteral(":.  This application ") + QStringLiteral("requires ") +
+                   QStringLiteral("%1").arg(requiredMegabytes, 6, 'f', 2) +
+                   QStringLiteral(" Mb of free disk space."),
+               MsgKind::Warning, MsgButtons::OK);
+    return false;
+  }
+  return true;
+}
+
+bool TSetup::ShellCreateGroup(const QString& groupName) {
+  if (!menu_) return false;
+  return menu_->createGroup(groupName, kDirectoryId, kMenuName, {kProgramEntry, kHelpEntry, kReadMeEntry});
+}
+
+bool TSetup::ShellAddItem(const QStringList& commandLine, const QString& itemName, const QString& entryId) {
+  if (!menu_) return false;
+  QString folder = InstallPath;
+  while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+  return menu_->addItem(entryId, itemName, commandLine, folder);
+}
+
+void TSetup::InstallButtonClick() {
+  InstallDone = false;
+  // Taken whole: a cut path would name a different directory.
+  InstallPath = EB_Path->text();
+  MsgAnswer answer = MsgAnswer::Yes;
+  bool ok = true;
+  GroupDone = true;
+
+  if (!CheckInstallSpace(RequiredMegabytes)) return;
+
+  if (InstallDirExists(InstallPath)) {
+    answer = MessageDlg(QStringLiteral("The specified direcotry already exits. Proceed anyway?"),
+                        MsgKind::Confirmation, MsgButtons::YesNo);
+  } else if (!IsAbsolute(InstallPath) || !QDir().mkdir(InstallPath)) {
+    MessageDlg(QStringLiteral("Can't create directory. Please specify another valid path."), MsgKind::Error,
+               MsgButtons::Retry);
+    ok = false;
+  }
+  if (!ok || answer != MsgAnswer::Yes) return;
+
+  try {
+    {
+      HourglassCursor busy;
+      QString program, readMe;
+      for (const InstallFile& file : kInstallFiles) {
+        const QString source = ResolveFileName(QLatin1String(file.name));
+        const QString target = CopyToDirectory(source, InstallPath);
+        if (qstrcmp(file.name, "kvn20") == 0) program = target;
+        if (qstrcmp(file.name, "readme.txt") == 0) readMe = target;
+        PrgGauge->setValue(file.gauge);
+      }
+
+      menu_.emplace();
+      GroupDone = ShellCreateGroup(kGroupName) && GroupDone;
+      GroupDone = ShellAddItem({program}, QStringLiteral("Kelvane 2.00"), kProgramEntry) && GroupDone;
+      GroupDone = ShellAddItem({program, QStringLiteral("--help-contents")}, QStringLiteral("Kelvane Help"),
+                               kHelpEntry) &&
+                  GroupDone;
+      GroupDone = ShellAddItem({QStringLiteral("xdg-open"), readMe}, QStringLiteral("Read Me!"), kReadMeEntry) &&
+                  GroupDone;
+      menu_.reset();
+
+      InstallDone = true;
+    }
+    closeByProgram();
+  } catch (const FileOpenError&) {
+    // A missing file component: the closing message says so.
+    menu_.reset();
+    closeByProgram();
+  } catch (const InstallFileError& e) {
+    // The copy stopped; the cursor is back and another attempt can be made.
+    menu_.reset();
+    MessageDlg(e.text(), MsgKind::Error, MsgButtons::OK);
+  }
+}
+
+bool TSetup::confirmLeaving() {
+  return MessageDlg(QStringLiteral("Setup has not installed your application. Exit anyway?"), MsgKind::Warning,
+                    MsgButtons::YesNo) == MsgAnswer::Yes;
+}
+
+void TSetup::CancelButtonClick() {
+  if (confirmLeaving()) closeByProgram();
+}
+
+void TSetup::closeByProgram() {
+  closingByProgram_ = true;
+  close();
+  closingByProgram_ = false;
+}
+
+void TSetup::closeEvent(QCloseEvent* event) {
+  // The window has no close button; a close from the window manager counts as Cancel.
+  if (!closingByProgram_ && !confirmLeaving()) {
+    event->ignore();
+    return;
+  }
+  FormClose();
+  event->accept();
+}
+
+void TSetup::FormClose() {
+  QString text;
+  if (InstallDone && GroupDone)
+    text = QStringLiteral("Setup Completed!");
+  else if (InstallDone)
+    text = QStringLiteral(
+        "Setup has installed the application on your hard drive, but was unable to create a group in Program "
+        "Manager.");
+  else
+    text = QStringLiteral(
+        "Setup was unable to install this application due to a missing file component, or insufficient disk "
+        "space.");
+  MessageDlg(text, MsgKind::Information, MsgButtons::OK);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The program group, the freedesktop way: a .directory file naming the group, one
+// .desktop entry per item, and a merged menu file that puts the entries into the group.
+// Everything goes into the user's own XDG folders; nothing system-wide is touched.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// $XDG_DATA_HOME and $XDG_CONFIG_HOME when set to an absolute path (a relative one is
+// ignored, as the base directory rules ask), else ~/.local/share and ~/.config.
+QString XdgDataHome();
+QString XdgConfigHome();
+
+// A value of type string in a desktop entry: backslash doubled, tab, newline and return
+// written as escapes. nullopt when the text holds another control character, which no
+// desktop entry may contain.
+std::optional<QString> DesktopStringValue(const QString& text);
+
+// One argument of an Exec key, complete: enclosed in double quotes with `"`, backtick,
+// `$` and `\` escaped by a backslash, `%` written as `%%`, then escaped as a string
+// value. Whatever the argument holds, a launcher reads it back as that one argument.
+std::optional<QString> DesktopExecArgument(const QString& argument);
+
+// Writes the whole file or nothing (QSaveFile), creating missing parent folders.
+bool WriteFileAtomically(const QString& path, const QByteArray& contents);
+
+class DesktopMenu {
+ public:
+  // Reads the XDG folders from the environment as it is now.
+  DesktopMenu();
+
+  // Writes the group's .directory file and the menu file that holds `entryIds` in it.
+  // Both are tried; true only when both are written.
+  bool createGroup(const QString& groupName, const QString& directoryId, const QString& menuName,
+                   const QStringList& entryIds);
+
+  // Writes one application entry starting `command` (program first) in `workingDir`.
+  bool addItem(const QString& entryId, const QString& itemName, const QStringList& command,
+               const QString& workingDir);
+
+  QString directoryFilePath(const QString& directoryId) const;
+  QString entryFilePath(const QString& entryId) const;
+  QString menuFilePath(const QString& menuName) const;
+
+ private:
+  QString dataHome_;
+  QString configHome_;
+};

@@ -1,0 +1,249 @@
+#include <QStorageInfo>
+#include <QtTest>
+
+#include "setup/Usetup.h"
+#include "setup/desktop_menu.h"
+#include "setup_fixture.h"
+
+class TestInstallFiles : public QObject {
+  Q_OBJECT
+ private slots:
+  void copiesEverySize_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("empty") << qint64(0);
+    QTest::newRow("one byte") << qint64(1);
+    QTest::newRow("one short of a chunk") << qint64(CopyChunkSize - 1);
+    QTest::newRow("one chunk") << qint64(CopyChunkSize);
+    QTest::newRow("one past a chunk") << qint64(CopyChunkSize + 1);
+    QTest::newRow("two chunks") << qint64(2 * CopyChunkSize);
+    QTest::newRow("large") << qint64(1000003);
+  }
+  void copiesEverySize() {
+    QFETCH(qint64, size);
+    QTemporaryDir dir;
+    const QByteArray bytes = RandomBytes(size, quint32(size));
+    QVERIFY(WriteAll(dir.filePath("in.bin"), bytes));
+    QDir().mkdir(dir.filePath("out"));
+    const QString target = CopyToDirectory(dir.filePath("in.bin"), dir.filePath("out"));
+    QCOMPARE(target, dir.filePath("out/in.bin"));
+    QCOMPARE(ReadAll(target), bytes);
+  }
+
+  void copiesOntoAFileNameAndReplacesIt() {
+    QTemporaryDir dir;
+    const QByteArray bytes = RandomBytes(3000, 1);
+    QVERIFY(WriteAll(dir.filePath("in.bin"), bytes));
+    QVERIFY(WriteAll(dir.filePath("old.bin"), RandomBytes(90000, 2)));
+    QCOMPARE(CopyToDirectory(dir.filePath("in.bin"), dir.filePath("old.bin")), dir.filePath("old.bin"));
+    QCOMPARE(ReadAll(dir.filePath("old.bin")), bytes);
+  }
+
+  void relativeSourceGoesIntoTheFolder() {
+    QTemporaryDir dir;
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QVERIFY(WriteAll("kvn20.hlp", "help"));
+    QDir().mkdir("into");
+    const QString target = CopyToDirectory("kvn20.hlp", "into");
+    QDir::setCurrent(old);
+    QCOMPARE(target, dir.filePath("into/kvn20.hlp"));
+    QCOMPARE(ReadAll(target), QByteArray("help"));
+  }
+
+  void keepsTheExecutableBit_data() {
+    QTest::addColumn<bool>("executable");
+    QTest::newRow("program") << true;
+    QTest::newRow("data file") << false;
+  }
+  void keepsTheExecutableBit() {
+    QFETCH(bool, executable);
+    QTemporaryDir dir;
+    const QString in = dir.filePath("kvn20");
+    QVERIFY(WriteAll(in, "#!/bin/sh\necho ok\n"));
+    QFile::Permissions p = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    if (executable) p |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(in, p));
+    QDir().mkdir(dir.filePath("out"));
+    const QString target = CopyToDirectory(in, dir.filePath("out"));
+    QCOMPARE(QFileInfo(target).isExecutable(), executable);
+    QCOMPARE(bool(QFile::permissions(target) & QFile::ExeOwner), executable);
+  }
+
+  void copyOntoItselfKeepsTheFile() {
+    QTemporaryDir dir;
+    const QByteArray bytes = RandomBytes(20000, 5);
+    QVERIFY(WriteAll(dir.filePath("hrdata.dat"), bytes));
+    CopyToDirectory(dir.filePath("hrdata.dat"), dir.path());
+    QCOMPARE(ReadAll(dir.filePath("hrdata.dat")), bytes);
+    QVERIFY(QFile::link(dir.filePath("hrdata.dat"), dir.filePath("alias.dat")));
+    CopyToDirectory(dir.filePath("hrdata.dat"), dir.filePath("alias.dat"));
+    QCOMPARE(ReadAll(dir.filePath("hrdata.dat")), bytes);
+  }
+
+  void failures() {
+    QTemporaryDir dir;
+    QVERIFY(WriteAll(dir.filePath("in.bin"), RandomBytes(CopyChunkSize * 3, 3)));
+
+    try {
+      CopyToDirectory("no-such-file.bmp", dir.path());
+      QFAIL("a missing source was copied");
+    } catch (const FileOpenError& e) {
+      QCOMPARE(e.text(), QString("Cannot open file no-such-file.bmp"));
+    }
+
+    QDir().mkpath(dir.filePath("out/in.bin/inside"));  // a folder where the file must go
+    try {
+      CopyToDirectory(dir.filePath("in.bin"), dir.filePath("out"));
+      QFAIL("a file was written over a folder");
+    } catch (const FileCreateError& e) {
+      QCOMPARE(e.text(), "Cannot create file " + dir.filePath("out/in.bin"));
+    }
+
+    if (QFileInfo::exists("/dev/full")) {
+      try {
+        CopyToDirectory(dir.filePath("in.bin"), "/dev/full");
+        QFAIL("a failed write went unnoticed");
+      } catch (const FileWriteError& e) {
+        QVERIFY2(e.text().startsWith("Cannot write file /dev/full"), qPrintable(e.text()));
+      }
+    }
+  }
+
+  void directoryExists_data() {
+    QTest::addColumn<QString>("path");  // "@" stands for the temporary folder
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("folder") << "@/sub" << true;
+    QTest::newRow("folder with slash") << "@/sub/" << true;
+    QTest::newRow("file") << "@/file" << false;
+    QTest::newRow("file with slash") << "@/file/" << false;
+    QTest::newRow("missing") << "@/none" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("root") << "/" << true;
+  }
+  void directoryExists() {
+    QFETCH(QString, path);
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    QDir().mkdir(dir.filePath("sub"));
+    WriteAll(dir.filePath("file"), "x");
+    path.replace("@", dir.path());
+    QCOMPARE(InstallDirExists(path), exists);
+  }
+
+  void attributes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<unsigned>("mask");
+    QTest::addColumn<bool>("has");
+    QTest::newRow("folder is a directory") << "sub" << unsigned(faDirectory) << true;
+    QTest::newRow("file is no directory") << "file" << unsigned(faDirectory) << false;
+    QTest::newRow("missing path has nothing") << "none" << unsigned(faDirectory) << false;
+    QTest::newRow("hidden folder") << ".hidden" << unsigned(faDirectory | faHidden) << true;
+    QTest::newRow("plain folder is not hidden") << "sub" << unsigned(faDirectory | faHidden) << false;
+  }
+  void attributes() {
+    QFETCH(QString, name);
+    QFETCH(unsigned, mask);
+    QFETCH(bool, has);
+    QTemporaryDir dir;
+    QDir().mkdir(dir.filePath("sub"));
+    QDir().mkdir(dir.filePath(".hidden"));
+    WriteAll(dir.filePath("file"), "x");
+    QCOMPARE(PathHasAttr(dir.filePath(name), mask), has);
+  }
+
+  void driveSpace() {
+    QTemporaryDir dir;
+    const DriveSpace relative = ProbeDriveSpace("KELVANE2");
+    QVERIFY(!relative.valid);
+    QVERIFY(!ProbeDriveSpace("").valid);
+
+    // A target that does not exist yet is judged by the folder that would hold it.
+    const DriveSpace deep = ProbeDriveSpace(dir.filePath("a/b/c"));
+    QVERIFY(deep.valid);
+    const QStorageInfo storage(dir.path());
+    QCOMPARE(deep.mountPoint, storage.rootPath());
+    const qint64 expected = storage.bytesAvailable();
+    QVERIFY(deep.freeBytes > 0);
+    QVERIFY2(qAbs(deep.freeBytes - expected) < 256LL * 1024 * 1024,
+             qPrintable(QString("%1 vs %2").arg(deep.freeBytes).arg(expected)));
+  }
+
+  void execArguments_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("plain") << "/home/u/KELVANE2/kvn20" << "\"/home/u/KELVANE2/kvn20\"";
+    QTest::newRow("blank") << "/a b/kvn20" << "\"/a b/kvn20\"";
+    QTest::newRow("dollar") << "/$HOME/x" << "\"/\\\\$HOME/x\"";
+    QTest::newRow("double quote") << "/a\"b" << "\"/a\\\\\"b\"";
+    QTest::newRow("backtick") << "/`id`" << "\"/\\\\`id\\\\`\"";
+    QTest::newRow("backslash") << "/a\\b" << "\"/a\\\\\\\\b\"";
+    QTest::newRow("percent") << "/50%/%f" << "\"/50%%/%%f\"";
+    QTest::newRow("single quote and shell signs") << "/it's;|&<>*?#()~" << "\"/it's;|&<>*?#()~\"";
+  }
+  void execArguments() {
+    QFETCH(QString, argument);
+    QFETCH(QString, written);
+    const auto value = DesktopExecArgument(argument);
+    QVERIFY(value);
+    QCOMPARE(*value, written);
+    bool ok = false;
+    QCOMPARE(SplitExec(*value + " --help-contents", &ok), QStringList({argument, "--help-contents"}));
+    QVERIFY(ok);
+  }
+
+  void controlCharactersCannotBeWritten() {
+    QVERIFY(!DesktopExecArgument("/a\nb"));
+    QVERIFY(!DesktopExecArgument("/a\tb"));
+    QVERIFY(!DesktopStringValue(QString("/a") + QChar(0x1b)));
+    QCOMPARE(*DesktopStringValue("a\\b\tc\nd"), QString("a\\\\b\\tc\\nd"));
+    // An entry that cannot be written truthfully is not written at all.
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+    DesktopMenu menu;
+    QVERIFY(!menu.addItem("x.desktop", "X", {"/a\nrm -rf ~"}, "/a"));
+    QVERIFY(!QFileInfo::exists(dir.filePath("applications/x.desktop")));
+    qunsetenv("XDG_DATA_HOME");
+  }
+
+  void xdgFolders_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("data");  // "@" stands for the home folder
+    QTest::addColumn<QString>("config");
+    QTest::newRow("unset") << QByteArray() << "@/.local/share" << "@/.config";
+    QTest::newRow("empty") << QByteArray("") << "@/.local/share" << "@/.config";
+    QTest::newRow("relative is ignored") << QByteArray("rel/dir") << "@/.local/share" << "@/.config";
+    QTest::newRow("absolute") << QByteArray("/srv/xdg") << "/srv/xdg" << "/srv/xdg";
+  }
+  void xdgFolders() {
+    QFETCH(QByteArray, value);
+    QFETCH(QString, data);
+    QFETCH(QString, config);
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+      if (value.isNull()) qunsetenv(name);
+      else qputenv(name, value);
+    }
+    const QString dataHome = XdgDataHome(), configHome = XdgConfigHome();
+    qputenv("HOME", oldHome);
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(dataHome, data.replace("@", home.path()));
+    QCOMPARE(configHome, config.replace("@", home.path()));
+  }
+
+  void atomicWriteLeavesOldFileOnFailure() {
+    QTemporaryDir dir;
+    QVERIFY(WriteFileAtomically(dir.filePath("deep/down/a.desktop"), "one"));
+    QCOMPARE(ReadAll(dir.filePath("deep/down/a.desktop")), QByteArray("one"));
+    QVERIFY(WriteFileAtomically(dir.filePath("deep/down/a.desktop"), "two"));
+    QCOMPARE(ReadAll(dir.filePath("deep/down/a.desktop")), QByteArray("two"));
+    QVERIFY(WriteAll(dir.filePath("plain"), "file"));
+    QVERIFY(!WriteFileAtomically(dir.filePath("plain/b.desktop"), "x"));
+    QCOMPARE(ReadAll(dir.filePath("plain")), QByteArray("file"));
+  }
+};
+
+QTEST_MAIN(TestInstallFiles)
+#include "tst_install_files.moc"
