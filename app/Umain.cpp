@@ -850,7 +850,4 @@ void TMAIN::SaveDataClick() {}
 void TMAIN::SaveData_Click() {}
 void TMAIN::InfoButtonClick() {}
 void TMAIN::Print1Click() {}
-void TMAIN::Contents1Click() {}
-void TMAIN::Theory1Click() {}
-void TMAIN::HelpRequested(int) {}
 // ============================================================================================
