@@ -331,11 +331,12 @@ void PurgeFlaggedRecords(QStringList& flagList, CatalogueSession& session) {
     temp.close();
     catalogue.close();
 
+    // From here on the copy is complete: if the rename fails, the old catalogue is
+    // untouched and the compacted copy stays beside it.
+    keepTemp = true;
     injected(CatalogueFile::Step::Rename, catalogue.fileName());
     if (::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(catalogue.filePath()).constData()) !=
         0) {
-      // The old catalogue is untouched; the complete compacted copy stays beside it.
-      keepTemp = true;
       throwErrno(errno, catalogue.fileName());
     }
   } catch (...) {

@@ -1,0 +1,660 @@
+// The catalogue file: opening by any letter case, records, the two indexes, the purge and
+// what happens when the disk or the file misbehaves.
+#include <QtTest>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "catalogue/catalogue_file.h"
+#include "platform/hourglass_cursor.h"
+
+namespace {
+
+QString systemText(int error) { return QString::fromStdString(std::generic_category().message(error)); }
+
+StarRecord star(const QString& name, const QString& alt = QString(), int inUse = 1, double mv = 1.0) {
+  StarRecord r;
+  r.StarName = name.leftJustified(25, QLatin1Char(' '), true);
+  r.AltDesignation = (alt.isEmpty() ? name : alt).leftJustified(25, QLatin1Char(' '), true);
+  r.InUse = quint8(inUse);
+  r.Mv = mv;
+  r.SpectralClass = QStringLiteral("G2");
+  r.LuminosityClass = QStringLiteral("V");
+  r.Remarks[0] = QStringLiteral("remark of ") + name;
+  return r;
+}
+
+QByteArray encodeAll(const QList<StarRecord>& records) {
+  QByteArray out;
+  for (const StarRecord& r : records) out += EncodeStarRecord(r);
+  return out;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
+  return f.readAll();
+}
+
+// The whole records of `file` whose InUse is exactly 1 and whose number is not in `drop`,
+// in order: what a purge must leave.
+QByteArray survivorsOf(const QByteArray& file, const QList<int>& drop) {
+  QByteArray out;
+  for (int i = 0; (i + 1) * 523 <= file.size(); ++i) {
+    const QByteArray r = file.mid(i * 523, 523);
+    if (quint8(r[52]) == 1 && !drop.contains(i)) out += r;
+  }
+  return out;
+}
+
+// The entries a correct index of `file` holds.
+QStringList expectedIndex(const QByteArray& file, bool alt) {
+  QStringList out;
+  for (int i = 0; (i + 1) * 523 <= file.size(); ++i) {
+    const QByteArray r = file.mid(i * 523 + (alt ? 26 : 0), 26);
+    const int length = std::min(int(quint8(r[0])), 25);
+    const QString name = DecodeCatalogueText(QByteArrayView(r.constData() + 1, length));
+    out << name.leftJustified(25) + QString(39, QLatin1Char(' ')) + QString::number(i).rightJustified(5);
+  }
+  return out;
+}
+
+bool setImmutable(const QString& path, bool on) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (ok) {
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return ok;
+}
+
+int cursorBegins = 0;
+
+}  // namespace
+
+class TestCatalogueFile : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  CatalogueSession session_;
+  QStringList immutable_;
+
+  QString path(const QString& name) const { return dir_->filePath(name); }
+  QStringList entries() const { return QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+  void rebuild() {
+    CatalogueFile file = OpenCatalogue(session_, QStringLiteral("HRData.dat"));
+    RebuildCatalogueIndex(file, session_);
+    file.close();
+  }
+
+ private slots:
+  void initTestCase() {
+    HourglassCursor::SetHooks({[] { ++cursorBegins; }, [] {}});
+  }
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    session_ = CatalogueSession{};
+    session_.Directory = dir_->path();
+    CatalogueFile::ResetTestFaults();
+    cursorBegins = 0;
+  }
+  void cleanup() {
+    CatalogueFile::ResetTestFaults();
+    for (const QString& p : immutable_) setImmutable(p, false);
+    immutable_.clear();
+    QCOMPARE(HourglassCursor::Depth(), 0);
+    dir_.reset();
+  }
+
+  // ---- opening -------------------------------------------------------------------------
+
+  void missingCatalogueIsCreatedEmpty() {
+    CatalogueFile file = OpenCatalogue(QStringLiteral("HRDATA.DAT"), dir_->path());
+    QCOMPARE(entries(), QStringList{QStringLiteral("HRDATA.DAT")});
+    QCOMPARE(file.recordCount(), 0);
+    RebuildCatalogueIndex(file, session_);
+    QVERIFY(session_.NameIndex.isEmpty());
+    QVERIFY(session_.AltIndex.isEmpty());
+    // The first save appends record 0.
+    file.appendRecord(star(QStringLiteral("Sun")));
+    RebuildCatalogueIndex(file, session_);
+    file.close();
+    QCOMPARE(QFileInfo(path(QStringLiteral("HRDATA.DAT"))).size(), 523);
+    QCOMPARE(RecordNumberOfEntry(session_.NameIndex.value(0)), 0);
+  }
+
+  void everySpellingReachesTheOneFile_data() {
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QString>("opened");
+    for (const char* existing : {"hrdata.dat", "HRData.Dat", "HRDATA.DAT"}) {
+      for (const char* opened : {"HRData.Dat", "HRDATA.DAT", "HRData.dat"}) {
+        QTest::addRow("%s as %s", existing, opened) << QString::fromLatin1(existing) << QString::fromLatin1(opened);
+      }
+    }
+  }
+  void everySpellingReachesTheOneFile() {
+    QFETCH(QString, existing);
+    QFETCH(QString, opened);
+    const QByteArray bytes = encodeAll({star(QStringLiteral("Vega")), star(QStringLiteral("Deneb"))});
+    writeBytes(path(existing), bytes);
+    CatalogueFile file = OpenCatalogue(opened, dir_->path());
+    QCOMPARE(file.fileName(), existing);
+    QCOMPARE(file.recordCount(), 2);
+    QCOMPARE(file.readRecord(1).StarName.trimmed(), QStringLiteral("Deneb"));
+    file.close();
+    QCOMPARE(entries(), QStringList{existing});
+  }
+
+  void openFailuresCarryTheSystemText() {
+    // A folder that does not exist.
+    try {
+      OpenCatalogue(QStringLiteral("HRData.Dat"), dir_->filePath(QStringLiteral("nowhere")));
+      QFAIL("opened a catalogue in a missing folder");
+    } catch (const CatalogueError& e) {
+      QCOMPARE(e.message(), systemText(ENOENT));
+      QCOMPARE(e.errorCode(), ENOENT);
+    }
+  }
+
+  // ---- records -------------------------------------------------------------------------
+
+  void recordsReadWriteAndAppend() {
+    const QList<StarRecord> stars = {star(QStringLiteral("Sirius"), QStringLiteral("Alpha CMa"), 1, 1.42),
+                                     star(QStringLiteral("Vega"), QStringLiteral("Alpha Lyr"), 1, 0.58)};
+    {
+      CatalogueFile file = OpenCatalogue(session_, QStringLiteral("HRData.Dat"));
+      for (const StarRecord& s : stars) file.appendRecord(s);
+      QCOMPARE(file.recordCount(), 2);
+      const StarRecord back = file.readRecord(0);
+      QCOMPARE(back.StarName, stars[0].StarName);
+      QCOMPARE(back.AltDesignation, stars[0].AltDesignation);
+      QCOMPARE(back.Mv, DecodeReal48(EncodeReal48(1.42).data()));
+      // Overwriting in place keeps the count.
+      file.writeRecord(0, star(QStringLiteral("Rigel")));
+      QCOMPARE(file.recordCount(), 2);
+      file.close();
+      QVERIFY(!file.isOpen());
+      file.close();  // a second close does nothing
+    }
+    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), encodeAll({star(QStringLiteral("Rigel")), stars[1]}));
+  }
+
+  void recordsOutsideTheFileAreErrors() {
+    const QByteArray bytes = encodeAll({star(QStringLiteral("Vega"))});
+    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    CatalogueFile file = OpenCatalogue(session_, QStringLiteral("HRData.Dat"));
+    QVERIFY_THROWS_EXCEPTION(CatalogueError, file.readRecord(-1));
+    QVERIFY_THROWS_EXCEPTION(CatalogueError, file.readRecord(1));
+    QVERIFY_THROWS_EXCEPTION(CatalogueError, file.writeRecord(2, star(QStringLiteral("Hole"))));
+    QVERIFY_THROWS_EXCEPTION(CatalogueError, file.writeRecord(-1, star(QStringLiteral("Hole"))));
+    file.close();
+    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes);
+  }
+
+  void unstorableRecordWritesNothing() {
+    const QByteArray bytes = encodeAll({star(QStringLiteral("Vega"))});
+    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    CatalogueFile file = OpenCatalogue(session_, QStringLiteral("HRData.Dat"));
+    StarRecord bad = star(QStringLiteral("Vega"));
+    bad.Remarks[2] = QStringLiteral("\u7e54\u5973\u661f");
+    QVERIFY_THROWS_EXCEPTION(UnencodableTextError, file.writeRecord(0, bad));
+    QVERIFY_THROWS_EXCEPTION(UnencodableTextError, file.appendRecord(bad));
+    StarRecord huge = star(QStringLiteral("Vega"));
+    huge.Mv = 1e40;
+    QVERIFY_THROWS_EXCEPTION(CatalogueError, file.appendRecord(huge));
+    file.close();
+    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes);
+  }
+
+  // A disk that takes only part of a record: the write is an error, never a success.
+  void shortWriteIsAnError_data() {
+    QTest::addColumn<qint64>("budget");
+    QTest::newRow("nothing") << qint64(0);
+    QTest::newRow("one byte") << qint64(1);
+    QTest::newRow("all but one byte") << qint64(522);
+  }
+  void shortWriteIsAnError() {
+    QFETCH(qint64, budget);
+    CatalogueFile file = OpenCatalogue(session_, QStringLiteral("HRData.Dat"));
+    file.appendRecord(star(QStringLiteral("Vega")));
+    CatalogueFile::TestFaults().writeBudget = budget;
+    try {
+      file.appendRecord(star(QStringLiteral("Deneb")));
+      QFAIL("a short write was reported as success");
+    } catch (const CatalogueError& e) {
+      QCOMPARE(e.message(), systemText(ENOSPC));
+    }
+    CatalogueFile::ResetTestFaults();
+    // The piece that was written is no record.
+    QCOMPARE(file.recordCount(), 1);
+    QCOMPARE(QFileInfo(file.filePath()).size(), 523 + budget);
+  }
+
+  // ---- the index -----------------------------------------------------------------------
+
+  void indexEntriesInFileOrder() {
+    QList<StarRecord> stars;
+    for (int i = 0; i < 7; ++i) stars << star(QStringLiteral("Star %1").arg(i), QStringLiteral("Alt %1").arg(i), i % 3);
+    stars << star(QStringLiteral("Vega"), QStringLiteral("Alpha Lyrae"), 9);
+    const QByteArray bytes = encodeAll(stars);
+    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    rebuild();
+    // InUse is not looked at: every record is indexed.
+    QCOMPARE(session_.NameIndex, expectedIndex(bytes, false));
+    QCOMPARE(session_.AltIndex, expectedIndex(bytes, true));
+    const QString vega = session_.NameIndex.value(7);
+    QCOMPARE(vega.size(), 69);
+    QCOMPARE(vega, QStringLiteral("Vega") + QString(21 + 39, QLatin1Char(' ')) + QStringLiteral("    7"));
+    QCOMPARE(session_.AltIndex.value(7).left(25), QStringLiteral("Alpha Lyrae").leftJustified(25));
+    QVERIFY(cursorBegins > 0);
+  }
+
+  // Beyond 9,999 records every entry still names its own record.
+  void largeCatalogueMapsEveryEntry() {
+    QByteArray bytes;
+    const QByteArray one = EncodeStarRecord(star(QStringLiteral("Same Name")));
+    for (int i = 0; i < 10001; ++i) bytes += one;
+    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    rebuild();
+    QCOMPARE(session_.NameIndex.size(), 10001);
+    const QString name = QStringLiteral("Same Name").leftJustified(25);
+    QCOMPARE(session_.NameIndex[0], name + QString(39, QLatin1Char(' ')) + QStringLiteral("    0"));
+    QCOMPARE(session_.NameIndex[9999], name + QString(39, QLatin1Char(' ')) + QStringLiteral(" 9999"));
+    QCOMPARE(session_.NameIndex[10000], name + QString(39, QLatin1Char(' ')) + QStringLiteral("10000"));
+    for (int i = 0; i < 10001; ++i) {
+      if (RecordNumberOfEntry(session_.NameIndex[i]) != i || RecordNumberOfEntry(session_.AltIndex[i]) != i) {
+        QFAIL(qPrintable(QStringLiteral("entry %1 names another record").arg(i)));
+      }
+    }
+  }
+
+  // Another program stored names without the padding to 25 characters.
+  void shortNamesFromAnotherProgram() {
+    QByteArray bytes = encodeAll({star(QStringLiteral("x")), star(QStringLiteral("y")), star(QStringLiteral("z"))});
+    // Record 1: name "Vega" with length 4, no alternate designation at all.
+    QByteArray field(26, '\0');
+    field[0] = 4;
+    field.replace(1, 4, "Vega");
+    bytes.replace(523 + 0, 26, field);
+    bytes.replace(523 + 26, 26, QByteArray(26, '\0'));
+    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    rebuild();
+    QCOMPARE(session_.NameIndex[1], QStringLiteral("Vega").leftJustified(64) + QStringLiteral("    1"));
+    QCOMPARE(session_.AltIndex[1], QString(64, QLatin1Char(' ')) + QStringLiteral("    1"));
+    QCOMPARE(RecordNumberOfEntry(session_.NameIndex[1]), 1);
+    QCOMPARE(RecordNumberOfEntry(session_.NameIndex[2]), 2);
+    QVERIFY(IndexContains(QStringLiteral("Vega").leftJustified(25), session_.NameIndex));
+  }
+
+  void recordNumberOfEntry_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("number");
+    for (int n : {0, 7, 9999, 10000, 99999}) {
+      QTest::addRow("entry of record %d", n) << IndexEntry(QStringLiteral("Vega").leftJustified(25), n) << n;
+    }
+    QTest::newRow("five digits read whole") << QString(64, QLatin1Char('x')) + QStringLiteral("12345") << 12345;
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("name only") << QStringLiteral("Vega") << 0;
+    QTest::newRow("no integer") << QString(64, QLatin1Char(' ')) + QStringLiteral("  x12") << 0;
+    QTest::newRow("digits then text") << QString(64, QLatin1Char(' ')) + QStringLiteral(" 12ab") << 0;
+    QTest::newRow("blank field") << QString(69, QLatin1Char(' ')) << 0;
+  }
+  void recordNumberOfEntry() {
+    QFETCH(QString, entry);
+    QFETCH(int, number);
+    QCOMPARE(RecordNumberOfEntry(entry), number);
+  }
+
+  void indexContains_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("found");
+    auto padded = [](const char* s) { return QString::fromLatin1(s).leftJustified(25); };
+    QTest::newRow("same name") << padded("Vega") << true;
+    QTest::newRow("other letter case") << padded("vega") << false;
+    QTest::newRow("all capitals") << padded("VEGA") << false;
+    QTest::newRow("unpadded") << QStringLiteral("Vega") << false;
+    QTest::newRow("longer than 25, same first 25") << padded("Alpha Centauri") + QStringLiteral("AB") << true;
+    QTest::newRow("prefix of a name") << padded("Alpha") << false;
+    QTest::newRow("name of 25 characters") << QString(25, QLatin1Char('Z')) << true;
+    QTest::newRow("last entry") << padded("Deneb") << true;
+  }
+  void indexContains() {
+    QFETCH(QString, name);
+    QFETCH(bool, found);
+    const QStringList index = {IndexEntry(QStringLiteral("Vega").leftJustified(25), 0),
+                               IndexEntry(QStringLiteral("Alpha Centauri").leftJustified(25), 1),
+                               IndexEntry(QString(25, QLatin1Char('Z')), 2),
+                               IndexEntry(QStringLiteral("Deneb").leftJustified(25), 3)};
+    QCOMPARE(IndexContains(name, index), found);
+    QVERIFY(!IndexContains(name, QStringList{}));
+  }
+
+  // ---- bad files -----------------------------------------------------------------------
+
+  void hostileFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QRandomGenerator random(20261222);
+    QByteArray noise(523 * 9 + 77, Qt::Uninitialized);
+    for (char& c : noise) c = char(random.bounded(256));
+    QTest::newRow("random bytes") << noise;
+    QTest::newRow("all 0xFF") << QByteArray(523 * 4, char(0xff));
+    QByteArray lengths = encodeAll({star(QStringLiteral("a")), star(QStringLiteral("b"))});
+    for (int r = 0; r < 2; ++r) {
+      for (int at : {0, 26, 59, 64, 68, 159, 250, 341, 432}) lengths[r * 523 + at] = char(0xff);
+    }
+    QTest::newRow("length bytes 255") << lengths;
+    QTest::newRow("zero bytes") << QByteArray();
+    QTest::newRow("one byte") << QByteArray(1, 'x');
+    QTest::newRow("522 bytes") << QByteArray(522, char(1));
+    QTest::newRow("records and a partial one")
+        << encodeAll({star(QStringLiteral("p")), star(QStringLiteral("q"))}) + QByteArray(100, char(1));
+  }
+  void hostileFiles() {
+    QFETCH(QByteArray, bytes);
+    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    rebuild();
+    const int count = int(bytes.size() / 523);
+    QCOMPARE(session_.NameIndex, expectedIndex(bytes, false));
+    QCOMPARE(session_.AltIndex, expectedIndex(bytes, true));
+    {
+      CatalogueFile file = OpenCatalogue(session_, QStringLiteral("HRData.Dat"));
+      for (int i = 0; i < count; ++i) {
+        const StarRecord r = file.readRecord(i);
+        QVERIFY(r.StarName.size() <= 25 && r.SpectralClass.size() <= 4 && r.LuminosityClass.size() <= 3);
+      }
+    }
+    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes);  // reading wrote nothing
+    if (count == 0) return;
+    QStringList flags = {session_.NameIndex[0]};
+    PurgeFlaggedRecords(flags, session_);
+    const QByteArray purged = survivorsOf(bytes, {0});
+    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), purged);
+    QCOMPARE(session_.NameIndex, expectedIndex(purged, false));
+  }
+
+  void directoryNamedLikeTheCatalogue() {
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("HRData.Dat")));
+    try {
+      OpenCatalogue(QStringLiteral("HRDATA.DAT"), dir_->path());
+      QFAIL("opened a directory as the catalogue");
+    } catch (const CatalogueError& e) {
+      QCOMPARE(e.message(), systemText(EISDIR));
+    }
+    session_.NameIndex = QStringList{QStringLiteral("kept")};
+    QStringList flags = {IndexEntry(QStringLiteral("x"), 0)};
+    QVERIFY_THROWS_EXCEPTION(CatalogueError, PurgeFlaggedRecords(flags, session_));
+    QVERIFY(flags.isEmpty());
+    QCOMPARE(session_.NameIndex, QStringList{QStringLiteral("kept")});
+    QCOMPARE(entries(), QStringList{QStringLiteral("HRData.Dat")});
+    QVERIFY(QFileInfo(path(QStringLiteral("HRData.Dat"))).isDir());
+  }
+
+  void readOnlyCatalogue() {
+    const QByteArray bytes = encodeAll({star(QStringLiteral("Vega"), {}, 1), star(QStringLiteral("Old"), {}, 0)});
+    const QString file = path(QStringLiteral("hrdata.dat"));
+    writeBytes(file, bytes);
+    if (setImmutable(file, true)) {
+      immutable_ << file;
+    } else {
+      QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+    const int probe = ::open(QFile::encodeName(file).constData(), O_RDWR);
+    const int expected = errno;
+    if (probe >= 0) {
+      ::close(probe);
+      QSKIP("this file system lets the file be written whatever its flags");
+    }
+    try {
+      OpenCatalogue(QStringLiteral("HRData.Dat"), dir_->path());
+      QFAIL("opened a read-only catalogue for writing");
+    } catch (const CatalogueError& e) {
+      QCOMPARE(e.message(), systemText(expected));
+      QCOMPARE(e.fileName(), QStringLiteral("hrdata.dat"));
+    }
+    QStringList flags = {IndexEntry(QStringLiteral("Vega"), 0)};
+    QVERIFY_THROWS_EXCEPTION(CatalogueError, PurgeFlaggedRecords(flags, session_));
+    QVERIFY(flags.isEmpty());
+    QCOMPARE(readBytes(file), bytes);
+    QCOMPARE(entries(), QStringList{QStringLiteral("hrdata.dat")});
+  }
+
+  // ---- the purge -----------------------------------------------------------------------
+
+  // Six records: 2 has InUse 0 and 4 has InUse 7; `flags` are "N<k>" (name entry of k) or
+  // "A<k>" (alternate entry of k).
+  void purge_data() {
+    QTest::addColumn<QStringList>("flags");
+    QTest::addColumn<QList<int>>("dropped");
+    QTest::newRow("one") << QStringList{"N1"} << QList<int>{1};
+    QTest::newRow("from the alternate index") << QStringList{"A3"} << QList<int>{3};
+    QTest::newRow("same record twice") << QStringList{"N0", "A0"} << QList<int>{0};
+    QTest::newRow("a record already unused") << QStringList{"N2"} << QList<int>{2};
+    QTest::newRow("last and first") << QStringList{"N5", "A0"} << QList<int>{5, 0};
+    QTest::newRow("all") << QStringList{"N0", "N1", "N2", "N3", "N4", "N5"} << QList<int>{0, 1, 2, 3, 4, 5};
+  }
+  void purge() {
+    QFETCH(QStringList, flags);
+    QFETCH(QList<int>, dropped);
+    QList<StarRecord> stars;
+    const int inUse[] = {1, 1, 0, 1, 7, 1};
+    for (int i = 0; i < 6; ++i) stars << star(QStringLiteral("Star %1").arg(i), QStringLiteral("Alt %1").arg(i), inUse[i]);
+    const QByteArray bytes = encodeAll(stars);
+    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    rebuild();
+    QStringList flagList;
+    for (const QString& f : flags) {
+      const int n = f.mid(1).toInt();
+      flagList << (f.startsWith(QLatin1Char('N')) ? session_.NameIndex[n] : session_.AltIndex[n]);
+    }
+    cursorBegins = 0;
+    PurgeFlaggedRecords(flagList, session_);
+    QVERIFY(flagList.isEmpty());
+    QVERIFY(cursorBegins > 0);
+    const QByteArray purged = readBytes(path(QStringLiteral("HRData.Dat")));
+    QCOMPARE(purged, survivorsOf(bytes, dropped));
+    QCOMPARE(session_.NameIndex, expectedIndex(purged, false));
+    QCOMPARE(session_.AltIndex, expectedIndex(purged, true));
+    QCOMPARE(entries(), QStringList{QStringLiteral("HRData.Dat")});
+  }
+
+  void purgeOfTheOnlyRecordLeavesZeroBytes() {
+    writeBytes(path(QStringLiteral("HRData.Dat")), encodeAll({star(QStringLiteral("Sun"))}));
+    rebuild();
+    QStringList flags = session_.NameIndex;
+    PurgeFlaggedRecords(flags, session_);
+    QCOMPARE(QFileInfo(path(QStringLiteral("HRData.Dat"))).size(), 0);
+    QVERIFY(session_.NameIndex.isEmpty() && session_.AltIndex.isEmpty());
+  }
+
+  void emptyFlagListTouchesNothing() {
+    const QByteArray bytes = encodeAll({star(QStringLiteral("a"), {}, 0), star(QStringLiteral("b"), {}, 1)});
+    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    QStringList flags;
+    session_.NameIndex = QStringList{QStringLiteral("kept")};
+    PurgeFlaggedRecords(flags, session_);
+    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes);
+    QCOMPARE(session_.NameIndex, QStringList{QStringLiteral("kept")});
+    QCOMPARE(entries(), QStringList{QStringLiteral("HRData.Dat")});
+    QCOMPARE(cursorBegins, 0);
+  }
+
+  void purgeKeepsTheInstalledName() {
+    const QByteArray bytes = encodeAll({star(QStringLiteral("a")), star(QStringLiteral("b"))});
+    writeBytes(path(QStringLiteral("hrdata.dat")), bytes);
+    writeBytes(path(QStringLiteral("hrdata.tmp")), QByteArray("left over from a crash"));
+    rebuild();
+    QStringList flags = {session_.NameIndex[0]};
+    PurgeFlaggedRecords(flags, session_);
+    QCOMPARE(entries(), QStringList{QStringLiteral("hrdata.dat")});
+    QCOMPARE(readBytes(path(QStringLiteral("hrdata.dat"))), survivorsOf(bytes, {0}));
+  }
+
+  void flagNamingNoRecordChangesNothing() {
+    const QByteArray bytes = encodeAll({star(QStringLiteral("a")), star(QStringLiteral("b"), {}, 0)});
+    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    rebuild();
+    const QStringList before = session_.NameIndex;
+    QStringList flags = {IndexEntry(QStringLiteral("a"), 1), IndexEntry(QStringLiteral("ghost"), 5)};
+    QVERIFY_THROWS_EXCEPTION(CatalogueError, PurgeFlaggedRecords(flags, session_));
+    QVERIFY(flags.isEmpty());
+    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes);
+    QCOMPARE(session_.NameIndex, before);
+    QCOMPARE(entries(), QStringList{QStringLiteral("HRData.Dat")});
+  }
+
+  // Every disk operation of a purge in turn fails with a full disk: afterwards the
+  // catalogue is either the old file byte for byte or the whole purged one, never a mix,
+  // and the indexes never name a record that is not there.
+  void purgeFailingAtEachStep() {
+    QByteArray bytes;
+    QList<int> dropped;
+    QStringList flagEntries;
+    for (int i = 0; i < 2500; ++i) {
+      bytes += EncodeStarRecord(star(QStringLiteral("Star %1").arg(i), {}, i % 97 == 5 ? 0 : 1));
+      if (i % 7 == 3) {
+        dropped << i;
+        flagEntries << IndexEntry(QStringLiteral("Star %1").arg(i).leftJustified(25), i);
+      }
+    }
+    const QByteArray purged = survivorsOf(bytes, dropped);
+    const QString catalogue = path(QStringLiteral("HRData.Dat"));
+    const QString temp = path(QStringLiteral("HRDATA.TMP"));
+
+    // A run without faults, counting the steps.
+    writeBytes(catalogue, bytes);
+    int steps = 0;
+    CatalogueFile::TestFaults().before = [&](CatalogueFile::Step, const QString&) { ++steps; return 0; };
+    QStringList flags = flagEntries;
+    PurgeFlaggedRecords(flags, session_);
+    CatalogueFile::TestFaults().before = nullptr;
+    QCOMPARE(readBytes(catalogue), purged);
+    QVERIFY(steps > 10);
+
+    int keptOld = 0, completed = 0;
+    for (int k = 0; k < steps; ++k) {
+      writeBytes(catalogue, bytes);
+      QFile::remove(temp);
+      rebuild();
+      const QStringList oldNames = session_.NameIndex;
+      int call = 0;
+      CatalogueFile::Step failedStep{};
+      CatalogueFile::TestFaults().before = [&](CatalogueFile::Step step, const QString&) {
+        if (call++ != k) return 0;
+        failedStep = step;
+        return ENOSPC;
+      };
+      flags = flagEntries;
+      try {
+        PurgeFlaggedRecords(flags, session_);
+        QFAIL(qPrintable(QStringLiteral("step %1 failed but the purge reported success").arg(k)));
+      } catch (const CatalogueError& e) {
+        QCOMPARE(e.message(), systemText(ENOSPC));
+      }
+      CatalogueFile::TestFaults().before = nullptr;
+      QVERIFY(flags.isEmpty());
+      QCOMPARE(HourglassCursor::Depth(), 0);
+      const QByteArray now = readBytes(catalogue);
+      if (now == bytes) {
+        ++keptOld;
+        QCOMPARE(session_.NameIndex, oldNames);
+        if (failedStep == CatalogueFile::Step::Rename) {
+          QCOMPARE(readBytes(temp), purged);  // the finished copy is kept
+        } else {
+          QVERIFY2(!QFileInfo::exists(temp), qPrintable(QStringLiteral("unfinished copy left at step %1").arg(k)));
+        }
+      } else {
+        QVERIFY2(now == purged, qPrintable(QStringLiteral("catalogue mangled by a failure at step %1").arg(k)));
+        ++completed;
+        const QStringList expected = expectedIndex(purged, false);
+        QVERIFY(session_.NameIndex.size() <= expected.size());
+        for (int i = 0; i < session_.NameIndex.size(); ++i) QCOMPARE(session_.NameIndex[i], expected[i]);
+        QVERIFY(!QFileInfo::exists(temp));
+      }
+    }
+    QVERIFY(keptOld > 0);
+    QVERIFY(completed > 0);
+  }
+
+  void purgeOnAFullDisk_data() {
+    QTest::addColumn<qint64>("budget");
+    QTest::newRow("nothing fits") << qint64(0);
+    QTest::newRow("one byte") << qint64(1);
+    QTest::newRow("one record") << qint64(523);
+    QTest::newRow("into the second batch of records") << qint64(523 * 1100 + 17);
+  }
+  void purgeOnAFullDisk() {
+    QFETCH(qint64, budget);
+    QByteArray bytes;
+    for (int i = 0; i < 2500; ++i) bytes += EncodeStarRecord(star(QStringLiteral("S%1").arg(i)));
+    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    rebuild();
+    QStringList flags = {session_.NameIndex[3]};
+    CatalogueFile::TestFaults().writeBudget = budget;
+    try {
+      PurgeFlaggedRecords(flags, session_);
+      QFAIL("the purge reported success on a full disk");
+    } catch (const CatalogueError& e) {
+      QCOMPARE(e.message(), systemText(ENOSPC));
+    }
+    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes);
+    QCOMPARE(entries(), QStringList{QStringLiteral("HRData.Dat")});
+  }
+
+  // ---- remarks -------------------------------------------------------------------------
+
+  void remarksToLines_data() {
+    QTest::addColumn<QStringList>("remarks");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("none") << QStringList{"", "", "", "", ""} << QStringList{};
+    QTest::newRow("gap skipped") << QStringList{"one", "", "three", "", ""} << QStringList{"one", "three"};
+    QTest::newRow("only the last") << QStringList{"", "", "", "", "five"} << QStringList{"five"};
+    QTest::newRow("blank line is not empty") << QStringList{" ", "", "", "", ""} << QStringList{" "};
+  }
+  void remarksToLines() {
+    QFETCH(QStringList, remarks);
+    QFETCH(QStringList, lines);
+    StarRecord r;
+    for (int k = 0; k < 5; ++k) r.Remarks[size_t(k)] = remarks[k];
+    QCOMPARE(RemarksToLines(r), lines);
+  }
+
+  void linesToRemarks_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("remarks");
+    const QString full = QString(90, QLatin1Char('f'));
+    QTest::newRow("five full lines kept") << QStringList{full, full, full, full, full}
+                                          << QStringList{full, full, full, full, full};
+    QTest::newRow("sixth line not stored") << QStringList{"1", "2", "3", "4", "5", "6"}
+                                           << QStringList{"1", "2", "3", "4", "5"};
+    QTest::newRow("100 characters keep 90") << QStringList{QString(100, QLatin1Char('x'))}
+                                            << QStringList{QString(90, QLatin1Char('x')), "", "", "", ""};
+    QTest::newRow("fewer lines") << QStringList{"a", "", "c"} << QStringList{"a", "", "c", "", ""};
+    QTest::newRow("no lines") << QStringList{} << QStringList{"", "", "", "", ""};
+  }
+  void linesToRemarks() {
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, remarks);
+    StarRecord r;
+    for (QString& line : r.Remarks) line = QStringLiteral("old");
+    LinesToRemarks(lines, r);
+    for (int k = 0; k < 5; ++k) QCOMPARE(r.Remarks[size_t(k)], remarks[k]);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogueFile)
+#include "tst_catalogue_file.moc"
