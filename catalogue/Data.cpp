@@ -1,7 +1,701 @@
 #include "catalogue/Data.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+
+#include "app/Umain.h"
 #include "app/program.h"
+#include "catalogue/Getdata.h"
+#include "catalogue/catalogue_file.h"
+#include "model/numeric.h"
+#include "model/spectral_scale.h"
+#include "platform/message_dialog.h"
+#include "views/Uscale.h"
+
+namespace {
+
+const QString kNameTooLong = QStringLiteral("Name must be 25 characters or less in length.");
+const QString kNoName =
+    QStringLiteral("You must specify a Star Name in the first field of this dialog.");
+const QString kBadClass =
+    QStringLiteral("Invalid Spectral Class.  Please choose a value from the listbox.");
+const QString kBadLuminosity =
+    QStringLiteral("Invalid Luminosity Class. Please choose a value from the listbox.");
+const QString kRemarksTooLong = QStringLiteral("Please keep remarks under 5 lines of text.");
+const QString kLimitReached = QStringLiteral(
+    "Your file has exceeded 10,000 records.  Delete some file entries before adding more!");
+const QString kRecordSaved = QStringLiteral("Record has been saved.");
+const QString kNotSaved = QStringLiteral("Changes not saved.  Save this record?");
+const QString kNotNumeric = QStringLiteral("Enter only numeric data.");
+
+// The magnitudes a record may be given, as the field's check states them.
+constexpr double kMinMv = -8.0;
+constexpr double kMaxMv = 17.0;
+
+QFont ArialPixels(int pixels, bool bold = false) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+void SetTextColor(QWidget* w, const QColor& color) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::ButtonText, color);
+  p.setColor(QPalette::WindowText, color);
+  w->setPalette(p);
+}
+
+// The save button's picture: a blue diskette.
+QIcon SaveGlyph() {
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setPen(QColor(0, 0, 128));
+  p.setBrush(QColor(0, 0, 160));
+  p.drawRect(1, 1, 13, 13);
+  p.setBrush(Qt::white);
+  p.drawRect(4, 2, 7, 5);
+  p.setBrush(QColor(192, 192, 192));
+  p.drawRect(4, 10, 7, 4);
+  return QIcon(pm);
+}
+
+bool IsCharacterKey(const QKeyEvent* e) {
+  if (e->text().isEmpty()) return false;
+  return e->key() != Qt::Key_Escape && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab;
+}
+
+// A text that reads as a number: an optional sign, digits with at most one point, at least
+// one digit.
+bool ReadsAsNumber(const QString& cleaned) {
+  static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+  return number.match(cleaned).hasMatch();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// RemarksMemo
+
+RemarksMemo::RemarksMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  setTabChangesFocus(true);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  connect(this, &QPlainTextEdit::textChanged, this, &RemarksMemo::KeepWithinLimit);
+}
+
+void RemarksMemo::keyPressEvent(QKeyEvent* event) {
+  QPlainTextEdit::keyPressEvent(event);
+  if (IsCharacterKey(event)) emit keyPressed();
+}
+
+QStringList RemarksMemo::DisplayedLines() const {
+  QStringList lines;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+    const QString text = b.text();
+    const QTextLayout* layout = b.layout();
+    if (!layout || layout->lineCount() == 0) {
+      lines << text;
+      continue;
+    }
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      lines << text.mid(line.textStart(), line.textLength());
+    }
+  }
+  // An empty last line (the text ends in a line break) is no line of its own, as in an
+  // edit control.
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+bool RemarksMemo::CutAfterFiveLines() {
+  int seen = 0;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+    const QTextLayout* layout = b.layout();
+    const bool laidOut = layout && layout->lineCount() > 0;
+    const int count = laidOut ? layout->lineCount() : 1;
+    for (int i = 0; i < count; ++i) {
+      if (++seen < 6) continue;
+      // The sixth line starts here: it goes with all that follows and the break before it.
+      const int lineStart = laidOut ? layout->lineAt(i).textStart() : 0;
+      int from = b.position() + lineStart;
+      if (lineStart == 0 && from > 0) --from;
+      const int cursorAt = textCursor().position();
+      QTextCursor c(document());
+      c.setPosition(from);
+      c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+      c.removeSelectedText();
+      QTextCursor keep = textCursor();
+      keep.setPosition(qMin(cursorAt, document()->characterCount() - 1));
+      setTextCursor(keep);
+      return true;
+    }
+  }
+  return false;
+}
+
+void RemarksMemo::KeepWithinLimit() {
+  if (limiting_) return;
+  const int length = document()->characterCount() - 1;
+  if (length <= kMaxLength) return;
+  limiting_ = true;
+  // What was just typed or pasted sits before the cursor: take the excess off there.
+  QTextCursor c = textCursor();
+  const int end = c.position();
+  const int start = qMax(0, end - (length - kMaxLength));
+  c.setPosition(start);
+  c.setPosition(end, QTextCursor::KeepAnchor);
+  c.removeSelectedText();
+  const int rest = document()->characterCount() - 1;
+  if (rest > kMaxLength) {
+    QTextCursor tail(document());
+    tail.setPosition(kMaxLength);
+    tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    tail.removeSelectedText();
+  }
+  limiting_ = false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Captions
+
+void ShowCatalogueCaptions(Program& program, const QString& label) {
+  program.mainWindow().setWindowTitle(QStringLiteral("Kelvane:  ") + label);
+  program.scaleModel().setWindowTitle(QStringLiteral("Solar System Scale Model:  ") + label);
+}
+
+void ShowPlainCaptions(Program& program) {
+  program.mainWindow().setWindowTitle(QStringLiteral("Kelvane"));
+  program.scaleModel().setWindowTitle(QStringLiteral("Solar System Scale Model:  "));
+}
+
+// ---------------------------------------------------------------------------------------
+// TDataEntry
 
 TDataEntry::TDataEntry(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
   setObjectName(QStringLiteral("TDataEntry"));
+  setWindowTitle(QStringLiteral("Data Entry"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  setWindowModality(Qt::ApplicationModal);
+  setFont(ArialPixels(13));
+  setFixedSize(437, 263);
+  CreateControls();
+  connect(qApp, &QApplication::focusChanged, this, &TDataEntry::FocusChanged);
+}
+
+void TDataEntry::CreateControls() {
+  Label1 = new QLabel(QStringLiteral("Star Name"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setGeometry(8, 4, 200, 16);
+  EB_StarName = new QLineEdit(this);
+  EB_StarName->setObjectName(QStringLiteral("EB_StarName"));
+  EB_StarName->setGeometry(8, 21, 201, 24);
+  EB_StarName->setAccessibleName(QStringLiteral("Star Name"));
+  Label1->setBuddy(EB_StarName);
+
+  Label2 = new QLabel(QStringLiteral("Greek / Alternate Designation"), this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setGeometry(224, 4, 205, 16);
+  EB_StarName2 = new QLineEdit(this);
+  EB_StarName2->setObjectName(QStringLiteral("EB_StarName2"));
+  EB_StarName2->setGeometry(224, 21, 205, 24);
+  EB_StarName2->setAccessibleName(QStringLiteral("Greek / Alternate Designation"));
+  Label2->setBuddy(EB_StarName2);
+
+  GroupBox1 = new QGroupBox(QStringLiteral("Absolute Visual Magnitude"), this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setGeometry(8, 52, 153, 58);
+  Label3 = new QLabel(QStringLiteral("Mv = "), GroupBox1);
+  Label3->setObjectName(QStringLiteral("Label3"));
+  Label3->setGeometry(10, 28, 36, 16);
+  EB_AVM = new QLineEdit(QStringLiteral("0.00"), GroupBox1);
+  EB_AVM->setObjectName(QStringLiteral("EB_AVM"));
+  EB_AVM->setGeometry(48, 24, 95, 24);
+  EB_AVM->setAccessibleName(QStringLiteral("Absolute Visual Magnitude"));
+  Label3->setBuddy(EB_AVM);
+
+  GroupBox2 = new QGroupBox(QStringLiteral("Spectral Class"), this);
+  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+  GroupBox2->setGeometry(169, 52, 122, 58);
+  SpcSelect1 = new QComboBox(GroupBox2);
+  SpcSelect1->setObjectName(QStringLiteral("SpcSelect1"));
+  SpcSelect1->setEditable(true);
+  SpcSelect1->setInsertPolicy(QComboBox::NoInsert);
+  SpcSelect1->setFont(ArialPixels(13, true));
+  SpcSelect1->setGeometry(8, 24, 106, 24);
+  for (const SpectralScaleRow& row : SpectralScale) {
+    const QString cls = QString::fromLatin1(row.Class);
+    if (cls != QLatin1String("B9.5")) SpcSelect1->addItem(cls);
+  }
+  SpcSelect1->setEditText(QStringLiteral("O5"));
+  SpcSelect1->setAccessibleName(QStringLiteral("Spectral Class"));
+
+  GroupBox3 = new QGroupBox(QStringLiteral("Luminosity Class"), this);
+  GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+  GroupBox3->setGeometry(299, 52, 130, 58);
+  LumSelect = new QComboBox(GroupBox3);
+  LumSelect->setObjectName(QStringLiteral("LumSelect"));
+  LumSelect->setEditable(true);
+  LumSelect->setInsertPolicy(QComboBox::NoInsert);
+  LumSelect->setFont(ArialPixels(13, true));
+  LumSelect->setGeometry(8, 24, 114, 24);
+  LumSelect->addItems({QStringLiteral("  I"), QStringLiteral("  II"), QStringLiteral("  III"),
+                       QStringLiteral("  IV"), QStringLiteral("  V"), QStringLiteral("  VI"),
+                       QStringLiteral("  VII"), QStringLiteral(" ???")});
+  LumSelect->setEditText(QString());
+  LumSelect->setAccessibleName(QStringLiteral("Luminosity Class"));
+
+  GroupBox4 = new QGroupBox(QStringLiteral("Remarks and Notes"), this);
+  GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
+  GroupBox4->setGeometry(8, 114, 421, 108);
+  Mem_Remarks = new RemarksMemo(GroupBox4);
+  Mem_Remarks->setObjectName(QStringLiteral("Mem_Remarks"));
+  Mem_Remarks->setGeometry(8, 18, 405, 84);
+  Mem_Remarks->setAccessibleName(QStringLiteral("Remarks and Notes"));
+
+  SaveButton = new QPushButton(SaveGlyph(), QStringLiteral("Save"), this);
+  SaveButton->setObjectName(QStringLiteral("SaveButton"));
+  SaveButton->setGeometry(8, 229, 105, 28);
+  SetTextColor(SaveButton, Qt::blue);
+  ClearButton = new QPushButton(QStringLiteral("Clear"), this);
+  ClearButton->setObjectName(QStringLiteral("ClearButton"));
+  ClearButton->setGeometry(166, 229, 105, 28);
+  CancelButton = new QPushButton(QStringLiteral("Exit"), this);
+  CancelButton->setObjectName(QStringLiteral("CancelButton"));
+  CancelButton->setGeometry(324, 229, 105, 28);
+  SetTextColor(CancelButton, Qt::red);
+  for (QPushButton* b : {SaveButton, ClearButton, CancelButton}) {
+    b->setAccessibleName(b->text());
+    b->installEventFilter(this);
+  }
+
+  setTabOrder(EB_StarName, EB_StarName2);
+  setTabOrder(EB_StarName2, EB_AVM);
+  setTabOrder(EB_AVM, SpcSelect1);
+  setTabOrder(SpcSelect1, LumSelect);
+  setTabOrder(LumSelect, Mem_Remarks);
+  setTabOrder(Mem_Remarks, SaveButton);
+  setTabOrder(SaveButton, ClearButton);
+  setTabOrder(ClearButton, CancelButton);
+
+  for (QWidget* w : {static_cast<QWidget*>(EB_StarName), static_cast<QWidget*>(EB_StarName2),
+                     static_cast<QWidget*>(EB_AVM), static_cast<QWidget*>(SpcSelect1),
+                     static_cast<QWidget*>(LumSelect)})
+    w->installEventFilter(this);
+  SpcSelect1->lineEdit()->installEventFilter(this);
+  LumSelect->lineEdit()->installEventFilter(this);
+
+  connect(SaveButton, &QPushButton::clicked, this, &TDataEntry::SaveButtonClick);
+  connect(ClearButton, &QPushButton::clicked, this, &TDataEntry::ClearButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &TDataEntry::CancelButtonClick);
+  connect(LumSelect->lineEdit(), &QLineEdit::textEdited, this, &TDataEntry::LumSelectChange);
+  connect(LumSelect, &QComboBox::activated, this, &TDataEntry::LumSelectChange);
+  connect(Mem_Remarks, &RemarksMemo::keyPressed, this, &TDataEntry::Mem_RemarksKeyPress);
+}
+
+void TDataEntry::ShowModal() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void TDataEntry::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+  }
+  FormShow();
+}
+
+void TDataEntry::FormShow() {
+  CatalogueSession& s = program_.catalogue();
+  const StarRecord& r = s.CurrentRecord;
+  if (s.EditMode) {
+    EB_StarName->setText(TrimTrailingSpaces(r.StarName));
+    EB_StarName2->setText(TrimTrailingSpaces(r.AltDesignation));
+    EB_AVM->setText(FormatFixed(r.Mv, 6, 2));
+    SpcSelect1->setEditText(r.SpectralClass);
+    LumSelect->setEditText(QStringLiteral(" ") + r.LuminosityClass);
+    Mem_Remarks->setPlainText(RemarksToLines(r).join(QLatin1Char('\n')));
+    setWindowTitle(QStringLiteral("Update Data"));
+    SaveButton->setText(QStringLiteral("Update"));
+    s.EntrySaved = true;
+    editRecordNo_ = s.CurrentRecordNo;
+  }
+  if (s.SaveStarMode) {
+    EB_StarName->setText(program_.star().StarLabel);
+    EB_StarName2->clear();
+    Mem_Remarks->clear();
+    EB_AVM->setText(FormatFixed(r.Mv, 6, 2));
+    SpcSelect1->setEditText(r.SpectralClass);
+    LumSelect->setEditText(r.LuminosityClass);
+    setWindowTitle(QStringLiteral("Data Entry"));
+    SaveButton->setText(QStringLiteral("Save"));
+    s.EntrySaved = true;
+  }
+  if (s.AddMode) {
+    EB_StarName->clear();
+    EB_StarName2->clear();
+    Mem_Remarks->clear();
+    EB_AVM->setText(QStringLiteral("4.83"));
+    SpcSelect1->setEditText(QStringLiteral("G2"));
+    LumSelect->setEditText(QStringLiteral("V"));
+    setWindowTitle(QStringLiteral("Data Entry"));
+    SaveButton->setText(QStringLiteral("Save"));
+    s.EntrySaved = false;
+  }
+  SaveButton->setAccessibleName(SaveButton->text());
+}
+
+// --- keys and focus --------------------------------------------------------------------
+
+QWidget* TDataEntry::FieldOf(QWidget* w) const {
+  for (; w; w = w->parentWidget()) {
+    if (w == EB_StarName || w == EB_StarName2 || w == EB_AVM || w == SpcSelect1 ||
+        w == LumSelect || w == Mem_Remarks)
+      return w;
+    if (w == this) return nullptr;
+  }
+  return nullptr;
+}
+
+void TDataEntry::MoveToNextField(QWidget* field) {
+  QWidget* next = nullptr;
+  if (field == EB_StarName) next = EB_StarName2;
+  else if (field == EB_StarName2) next = EB_AVM;
+  else if (field == EB_AVM) next = SpcSelect1;
+  else if (field == SpcSelect1) next = LumSelect;
+  else if (field == LumSelect) next = Mem_Remarks;
+  if (next) next->setFocus(Qt::TabFocusReason);
+}
+
+bool TDataEntry::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+      swallowPress_ && watched == swallowPress_.data()) {
+    swallowPress_ = nullptr;
+    return true;
+  }
+  if (type == QEvent::KeyPress) {
+    QWidget* field = FieldOf(qobject_cast<QWidget*>(watched));
+    if (field && field != Mem_Remarks) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (field != LumSelect && IsCharacterKey(key)) program_.catalogue().EntrySaved = false;
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        MoveToNextField(field);
+        return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TDataEntry::FocusChanged(QWidget* old, QWidget* now) {
+  if (checking_ || closing_ || !isVisible() || !old || !now) return;
+  // Only a move to another control of this dialog leaves a field; a message box, a
+  // drop-down list or another window taking the focus does not.
+  if (now->window() != this || old->window() != this) return;
+  QWidget* field = FieldOf(old);
+  if (!field || field == FieldOf(now)) return;
+  checking_ = true;
+  const bool ok = RunExitCheck(field);
+  if (!ok) {
+    field->setFocus(Qt::OtherFocusReason);
+    if (qobject_cast<QAbstractButton*>(now)) {
+      // A mouse press on the button moved the focus; the press that follows must not
+      // click it. A focus move by key is followed by no press: the mark goes at once.
+      swallowPress_ = now;
+      QTimer::singleShot(0, this, [this] { swallowPress_ = nullptr; });
+    }
+  }
+  checking_ = false;
+}
+
+bool TDataEntry::RunExitCheck(QWidget* field) {
+  if (field == EB_StarName2) return EB_StarName2Exit();
+  if (field == EB_AVM) return EB_AVMExit();
+  if (field == SpcSelect1) return SpcSelect1Exit();
+  if (field == LumSelect) return LumSelectExit();
+  return true;
+}
+
+void TDataEntry::FieldError(const QString& text, QWidget* field) {
+  const bool wasChecking = checking_;
+  checking_ = true;
+  MessageDlg(text, MsgKind::Error, MsgButtons::Retry);
+  field->setFocus(Qt::OtherFocusReason);
+  checking_ = wasChecking;
+}
+
+void TDataEntry::LumSelectChange() { program_.catalogue().EntrySaved = false; }
+
+void TDataEntry::Mem_RemarksKeyPress() {
+  program_.catalogue().EntrySaved = false;
+  if (Mem_Remarks->DisplayedLineCount() > 5) {
+    Mem_Remarks->CutAfterFiveLines();
+    MessageDlg(kRemarksTooLong, MsgKind::Warning, MsgButtons::OK);
+  }
+}
+
+// --- checks on leaving a field ---------------------------------------------------------
+
+bool TDataEntry::EB_StarName2Exit() {
+  QString text = TrimLeadingSpaces(EB_StarName2->text());
+  const bool tooLong = text.size() > kNameLength;
+  if (text.isEmpty()) text = EB_StarName->text();
+  EB_StarName2->setText(text);
+  if (tooLong) {
+    FieldError(kNameTooLong, EB_StarName2);
+    return false;
+  }
+  return true;
+}
+
+bool TDataEntry::EB_AVMExit() {
+  const auto cleaned =
+      ValidateNumber(TrimTrailingSpaces(EB_AVM->text()), kMinMv, 5, 2, kMaxMv, 5, 2);
+  if (!cleaned) {
+    EB_AVM->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  return true;
+}
+
+bool TDataEntry::SpcSelect1Exit() {
+  QString text = SpcSelect1->currentText().left(kSpectralClassLength);
+  if (!text.isEmpty() && text[0] >= QLatin1Char('a') && text[0] <= QLatin1Char('z'))
+    text[0] = QChar(text[0].unicode() - 'a' + 'A');
+  SpcSelect1->setEditText(text);
+  const bool valid = text.size() >= 2 && QStringLiteral("OBAFGKM").contains(text[0]) &&
+                     text[1] >= QLatin1Char('0') && text[1] <= QLatin1Char('9') &&
+                     (text.size() == 2 || text.mid(2) == QLatin1String(".5"));
+  if (!valid) {
+    FieldError(kBadClass, SpcSelect1);
+    return false;
+  }
+  return true;
+}
+
+bool TDataEntry::LumSelectExit() {
+  QString text = LumSelect->currentText();
+  if (text.isEmpty() || text[0] != QLatin1Char(' ')) text.prepend(QLatin1Char(' '));
+  if (text.size() < 2 || text[1] != QLatin1Char(' ')) text.prepend(QLatin1Char(' '));
+  text = text.toUpper();
+  LumSelect->setEditText(text);
+  static const QStringList valid = {
+      QStringLiteral("  I"),  QStringLiteral("  II"),  QStringLiteral("  III"),
+      QStringLiteral("  IV"), QStringLiteral("  V"),   QStringLiteral("  VI"),
+      QStringLiteral("  ???"), QStringLiteral("  VII")};
+  if (!valid.contains(text)) {
+    FieldError(kBadLuminosity, LumSelect);
+    return false;
+  }
+  return true;
+}
+
+// --- the save --------------------------------------------------------------------------
+
+void TDataEntry::SaveButtonClick() { Save(false); }
+
+TDataEntry::SaveOutcome TDataEntry::Save(bool fromClosing) {
+  try {
+    return SaveSteps(fromClosing);
+  } catch (const CatalogueError& e) {
+    // Nothing typed is lost: the fields stay as they are and EntrySaved stays false, so
+    // the user can save again (closing offers it too).
+    MessageDlg(e.message(), MsgKind::Error, MsgButtons::OK);
+    return SaveOutcome::Failed;
+  }
+}
+
+TDataEntry::SaveOutcome TDataEntry::SaveSteps(bool fromClosing) {
+  CatalogueSession& s = program_.catalogue();
+  CurrentStar& star = program_.star();
+
+  // 1. The name.
+  const QString name = TrimLeadingSpaces(EB_StarName->text());
+  EB_StarName->setText(name);
+  if (name.size() > kNameLength) {
+    FieldError(kNameTooLong, EB_StarName);
+    return SaveOutcome::Refused;
+  }
+  if (name.isEmpty()) {
+    FieldError(kNoName, EB_StarName);
+    return SaveOutcome::Refused;
+  }
+  // 2. No designation: the name stands for it.
+  if (EB_StarName2->text().isEmpty()) EB_StarName2->setText(EB_StarName->text());
+
+  // The magnitude is checked again: a text that is no number must not be stored as 0.
+  const auto cleaned =
+      ValidateNumber(TrimTrailingSpaces(EB_AVM->text()), kMinMv, 5, 2, kMaxMv, 5, 2);
+  if (!cleaned) {
+    EB_AVM->setFocus(Qt::OtherFocusReason);
+    return SaveOutcome::Refused;
+  }
+  if (!ReadsAsNumber(*cleaned)) {
+    MessageDlg(kNotNumeric, MsgKind::Error, MsgButtons::OK);
+    EB_AVM->setFocus(Qt::OtherFocusReason);
+    return SaveOutcome::Refused;
+  }
+
+  // 3. The record.
+  StarRecord record;
+  record.StarName = PadRight(name, kNameLength);
+  record.AltDesignation = PadRight(EB_StarName2->text(), kNameLength).left(kNameLength);
+  record.InUse = 1;
+  record.Mv = NumberOfText(*cleaned);
+  record.SpectralClass = SpcSelect1->currentText().left(kSpectralClassLength);
+  record.LuminosityClass = TrimLeadingSpaces(LumSelect->currentText()).left(kLuminosityClassLength);
+  LinesToRemarks(Mem_Remarks->DisplayedLines(), record);
+  // The file holds Windows-1252 text; a character it cannot hold would come back altered.
+  if (const auto field = FirstUnencodableField(record)) {
+    QString caption;
+    QWidget* widget = nullptr;
+    if (*field == QLatin1String("StarName")) caption = Label1->text(), widget = EB_StarName;
+    else if (*field == QLatin1String("AltDesignation")) caption = Label2->text(), widget = EB_StarName2;
+    else if (*field == QLatin1String("SpectralClass")) caption = GroupBox2->title(), widget = SpcSelect1;
+    else if (*field == QLatin1String("LuminosityClass")) caption = GroupBox3->title(), widget = LumSelect;
+    else caption = GroupBox4->title(), widget = Mem_Remarks;
+    FieldError(QStringLiteral("The field \"%1\" contains characters that cannot be stored in "
+                              "the catalogue file. Please replace them.")
+                   .arg(caption),
+               widget);
+    return SaveOutcome::Refused;
+  }
+  s.CurrentRecord = record;
+
+  // 4. The names of the current star.
+  if (s.SaveStarMode) {
+    star.setLabel(TrimLeadingSpaces(record.StarName));
+    ShowCatalogueCaptions(program_, star.StarLabel);
+    star.StarFromCatalogue = true;
+  } else {
+    star.StarFromCatalogue = false;
+    ShowPlainCaptions(program_);
+  }
+
+  // 5. The catalogue as it is now.
+  CatalogueFile file = OpenCatalogue(s, QString::fromLatin1(kCatalogueNameDialogs));
+  RebuildCatalogueIndex(file, s);
+
+  // 6. The record limit holds for new records only.
+  if (file.recordCount() >= kRecordLimit && !s.EditMode) {
+    MessageDlg(kLimitReached, MsgKind::Warning, MsgButtons::OK);
+    s.EntrySaved = true;
+    file.close();
+    return SaveOutcome::Done;
+  }
+
+  // 7. Where the record goes.
+  int position = file.recordCount();
+  if (s.EditMode) {
+    if (editRecordNo_ < 0 || editRecordNo_ >= file.recordCount())
+      throw CatalogueError(QStringLiteral("The record opened for editing is no longer in the "
+                                          "catalogue file."));
+    position = editRecordNo_;
+  }
+
+  // 8. Duplicates.
+  MsgAnswer answer = MsgAnswer::Yes;
+  if (!s.EditMode) {
+    if (IndexContains(record.StarName, s.NameIndex)) {
+      const QString shown = TrimLeadingSpaces(TrimTrailingSpaces(EB_StarName->text()));
+      answer = MessageDlg(QStringLiteral("Record named \"") + shown +
+                              QStringLiteral("\" already exists.") +
+                              QStringLiteral(" Do you wish to create a duplicate record?"),
+                          MsgKind::Confirmation, MsgButtons::YesNo);
+    } else if (IndexContains(record.AltDesignation, s.AltIndex)) {
+      const QString shown = TrimLeadingSpaces(TrimTrailingSpaces(EB_StarName2->text()));
+      answer = MessageDlg(QStringLiteral("A Record with \"") + shown +
+                              QStringLiteral("\" as its alternate designation exists!") +
+                              QStringLiteral(" Do you wish to Create a duplicate record?"),
+                          MsgKind::Confirmation, MsgButtons::YesNo);
+    }
+  }
+
+  // 9. The write.
+  const bool write = answer == MsgAnswer::Yes;
+  if (write) {
+    file.writeRecord(position, s.CurrentRecord);
+    RebuildCatalogueIndex(file, s);
+  }
+  file.close();
+
+  // 10.
+  s.EntrySaved = true;
+
+  // 11.
+  if (s.EditMode || s.SaveStarMode) {
+    if (!fromClosing) close();
+  } else if (write) {
+    MessageDlg(kRecordSaved, MsgKind::Information, MsgButtons::OK);
+    ClearButtonClick();
+  }
+  return SaveOutcome::Done;
+}
+
+void TDataEntry::ClearButtonClick() {
+  EB_StarName->clear();
+  EB_StarName2->clear();
+  EB_AVM->setText(QStringLiteral("0.00"));
+  Mem_Remarks->clear();
+  const bool wasChecking = checking_;
+  checking_ = true;
+  EB_StarName->setFocus(Qt::OtherFocusReason);
+  checking_ = wasChecking;
+  program_.catalogue().EntrySaved = true;
+}
+
+void TDataEntry::CancelButtonClick() { close(); }
+
+void TDataEntry::reject() { close(); }
+
+void TDataEntry::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    event->accept();
+    return;
+  }
+  closing_ = true;
+  CatalogueSession& s = program_.catalogue();
+  if (!s.EntrySaved &&
+      MessageDlg(kNotSaved, MsgKind::Confirmation, MsgButtons::YesNo) == MsgAnswer::Yes) {
+    if (Save(true) == SaveOutcome::Failed) {
+      // The dialog stays open with everything the user typed.
+      closing_ = false;
+      event->ignore();
+      return;
+    }
+  }
+  s.EditMode = false;
+  s.SaveStarMode = false;
+  s.AddMode = false;
+  EB_StarName->clear();
+  EB_StarName2->clear();
+  Mem_Remarks->clear();
+  EB_AVM->setText(QStringLiteral("0.00"));
+  EB_StarName->setFocus(Qt::OtherFocusReason);
+  editRecordNo_ = -1;
+  program_.browser().RefreshAfterEntry();
+  closing_ = false;
+  event->accept();
 }

@@ -1,14 +1,119 @@
 #pragma once
 #include <QDialog>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStringList>
 
 class Program;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
-// Adds or edits a catalogue star.
+// The remarks memo: plain text of at most 500 characters that tells its owner about every
+// key the user pressed in it, after the key has taken effect.
+class RemarksMemo : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  static constexpr int kMaxLength = 500;
+  explicit RemarksMemo(QWidget* parent = nullptr);
+
+  // The memo's lines as they are displayed: a paragraph that the memo wraps gives one line
+  // per displayed row.
+  QStringList DisplayedLines() const;
+  int DisplayedLineCount() const { return int(DisplayedLines().size()); }
+  // Removes the sixth displayed line and everything after it. True when there was one.
+  bool CutAfterFiveLines();
+
+ signals:
+  void keyPressed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void KeepWithinLimit();
+  bool limiting_ = false;
+};
+
+// The data-entry dialog: adds a star to the catalogue, saves the current star into it, or
+// updates a record opened in the browser. The caller sets one of the session's mode flags
+// before showing it; closing clears them.
 class TDataEntry : public QDialog {
   Q_OBJECT
  public:
   explicit TDataEntry(Program& program, QWidget* parent = nullptr);
 
+  // Shows the dialog in the mode the caller has set. It is application-modal (nothing
+  // else takes input while it is open, so the record opened for editing cannot change
+  // under it); the call returns at once.
+  void ShowModal();
+
+  // Controls, named as the layout names them.
+  QLabel* Label1 = nullptr;
+  QLineEdit* EB_StarName = nullptr;
+  QLabel* Label2 = nullptr;
+  QLineEdit* EB_StarName2 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLineEdit* EB_AVM = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QComboBox* SpcSelect1 = nullptr;
+  QGroupBox* GroupBox3 = nullptr;
+  QComboBox* LumSelect = nullptr;
+  QGroupBox* GroupBox4 = nullptr;
+  RemarksMemo* Mem_Remarks = nullptr;
+  QPushButton* SaveButton = nullptr;
+  QPushButton* ClearButton = nullptr;
+  QPushButton* CancelButton = nullptr;
+
+ public slots:
+  void FormShow();
+  void SaveButtonClick();
+  void ClearButtonClick();
+  void CancelButtonClick();
+  void LumSelectChange();
+  void Mem_RemarksKeyPress();
+  // The checks on leaving a field; false when the field was refused (its message shown).
+  bool EB_StarName2Exit();
+  bool EB_AVMExit();
+  bool SpcSelect1Exit();
+  bool LumSelectExit();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  enum class SaveOutcome { Refused, Done, Failed };
+  // The save in its steps. Refused: a field check stopped it (nothing written, EntrySaved
+  // untouched). Done: it got past the checks. Failed: the catalogue reported an error,
+  // shown to the user; the fields are as they were.
+  SaveOutcome Save(bool fromClosing);
+  SaveOutcome SaveSteps(bool fromClosing);
+  void FieldError(const QString& text, QWidget* field);
+  QWidget* FieldOf(QWidget* w) const;
+  bool RunExitCheck(QWidget* field);
+  void FocusChanged(QWidget* old, QWidget* now);
+  void MoveToNextField(QWidget* field);
+  void CreateControls();
+
   Program& program_;
+  // The record the edit was opened on, taken when the dialog opens in edit mode.
+  int editRecordNo_ = -1;
+  bool checking_ = false;
+  bool closing_ = false;
+  // The button whose press moved the focus off a refused field: that press must not go on
+  // to click it.
+  QPointer<QWidget> swallowPress_;
 };
+
+// The captions that name the current star after it was applied from or saved into the
+// catalogue: "Kelvane:  <label>" and "Solar System Scale Model:  <label>".
+void ShowCatalogueCaptions(Program& program, const QString& label);
+// The captions of a star without a catalogue name: "Kelvane" and
+// "Solar System Scale Model:  ".
+void ShowPlainCaptions(Program& program);

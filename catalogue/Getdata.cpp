@@ -1,7 +1,437 @@
 #include "catalogue/Getdata.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "app/Umain.h"
 #include "app/program.h"
+#include "catalogue/Data.h"
+#include "catalogue/Undel.h"
+#include "catalogue/catalogue_file.h"
+#include "model/numeric.h"
+#include "model/spectral_scale.h"
+#include "model/stellar_model.h"
+#include "platform/hourglass_cursor.h"
+#include "platform/message_dialog.h"
+
+namespace {
+
+const QString kConfirmUpdate = QStringLiteral("All flagged records will be deleted.  Proceed?");
+const QString kPendingDeletion = QStringLiteral(
+    "Records flagged for deletion have not been deleted.  Do you wish to delete these records?");
+
+constexpr int kClientWidth = 488;
+constexpr int kClientHeight = 353;
+
+QFont ArialPixels(int pixels, bool bold = false) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+void SetTextColor(QWidget* w, const QColor& color) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::ButtonText, color);
+  p.setColor(QPalette::WindowText, color);
+  w->setPalette(p);
+}
+
+// The list's order: alphabetical without regard to case; texts equal but for case keep a
+// fixed order among themselves.
+bool EntryLess(const QString& a, const QString& b) {
+  const int c = QString::compare(a, b, Qt::CaseInsensitive);
+  if (c != 0) return c < 0;
+  return a < b;
+}
+
+// The first row whose entry does not sort before `entry`.
+int LowerBoundRow(const QListWidget* list, const QString& entry) {
+  int lo = 0;
+  int hi = list->count();
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (EntryLess(list->item(mid)->text(), entry)) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
+}
+
+// Runs a catalogue action; a file error ends it with the system's text in an error box.
+template <typename F>
+bool RunCatalogueAction(F&& action) {
+  try {
+    action();
+    return true;
+  } catch (const CatalogueError& e) {
+    MessageDlg(e.message(), MsgKind::Error, MsgButtons::OK);
+    return false;
+  }
+}
+
+}  // namespace
 
 TGData::TGData(Program& program, QWidget* parent) : QMainWindow(parent), program_(program) {
   setObjectName(QStringLiteral("TGData"));
+  setWindowTitle(QStringLiteral("Import & Update Data"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  setWindowModality(Qt::ApplicationModal);
+  setFont(ArialPixels(13));
+  CreateControls();
+}
+
+void TGData::CreateControls() {
+  File1 = menuBar()->addMenu(QStringLiteral("&File"));
+  File1->setObjectName(QStringLiteral("File1"));
+  Undelete = File1->addAction(QStringLiteral("Undelete Records"));
+  Undelete->setObjectName(QStringLiteral("Undelete"));
+  Undelete->setEnabled(false);
+  connect(Undelete, &QAction::triggered, this, &TGData::UndeleteClick);
+
+  Client = new QWidget(this);
+  Client->setObjectName(QStringLiteral("Client"));
+  Client->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(Client);
+  setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+
+  LB_ListHeader = new QLabel(QStringLiteral("Star Name"), Client);
+  LB_ListHeader->setObjectName(QStringLiteral("LB_ListHeader"));
+  LB_ListHeader->setGeometry(8, 6, 240, 16);
+  IndexBox = new QListWidget(Client);
+  IndexBox->setObjectName(QStringLiteral("IndexBox"));
+  IndexBox->setGeometry(8, 24, 240, 252);
+  IndexBox->setSelectionMode(QAbstractItemView::SingleSelection);
+  IndexBox->setUniformItemSizes(true);
+  IndexBox->setAccessibleName(QStringLiteral("Star Name"));
+  LB_ListHeader->setBuddy(IndexBox);
+  connect(IndexBox, &QListWidget::itemSelectionChanged, this, &TGData::IndexBoxClick);
+  connect(IndexBox, &QListWidget::itemDoubleClicked, this, &TGData::IndexBoxDblClick);
+
+  GroupBox1 = new QGroupBox(QStringLiteral("Index Using:"), Client);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setGeometry(8, 282, 240, 64);
+  GroupBox1->setToolTip(QStringLiteral("Choose method used to index above list"));
+  GroupBox1->installEventFilter(this);
+  RB_Primary = new QRadioButton(QStringLiteral("Star Name"), GroupBox1);
+  RB_Primary->setObjectName(QStringLiteral("RB_Primary"));
+  RB_Primary->setGeometry(10, 18, 220, 20);
+  RB_Primary->setChecked(true);
+  RB_Seconday = new QRadioButton(QStringLiteral("Greek or Alternate Designation"), GroupBox1);
+  RB_Seconday->setObjectName(QStringLiteral("RB_Seconday"));
+  RB_Seconday->setGeometry(10, 40, 220, 20);
+  for (QRadioButton* rb : {RB_Primary, RB_Seconday}) {
+    rb->setAccessibleName(rb->text());
+    rb->setToolTip(GroupBox1->toolTip());
+    rb->installEventFilter(this);
+  }
+  connect(RB_Primary, &QRadioButton::clicked, this, &TGData::RB_PrimaryClick);
+  connect(RB_Seconday, &QRadioButton::clicked, this, &TGData::RB_SecondayClick);
+
+  GroupBox2 = new QGroupBox(QStringLiteral("Data Preview"), Client);
+  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+  GroupBox2->setGeometry(256, 6, 224, 150);
+  Label1 = new QLabel(QStringLiteral("Star Name or Designation"), GroupBox2);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setFont(ArialPixels(11));
+  SetTextColor(Label1, Qt::blue);
+  Label1->setGeometry(8, 18, 208, 14);
+  LB_StarNam1 = new QLabel(GroupBox2);
+  LB_StarNam1->setObjectName(QStringLiteral("LB_StarNam1"));
+  LB_StarNam1->setGeometry(8, 34, 208, 18);
+  LB_StarNam2 = new QLabel(GroupBox2);
+  LB_StarNam2->setObjectName(QStringLiteral("LB_StarNam2"));
+  LB_StarNam2->setGeometry(8, 54, 208, 18);
+  LB_Type = new QLabel(GroupBox2);
+  LB_Type->setObjectName(QStringLiteral("LB_Type"));
+  LB_Type->setGeometry(8, 78, 208, 18);
+  LB_Mv2 = new QLabel(GroupBox2);
+  LB_Mv2->setObjectName(QStringLiteral("LB_Mv2"));
+  LB_Mv2->setGeometry(8, 98, 208, 18);
+  LB_Comments = new QLabel(GroupBox2);
+  LB_Comments->setObjectName(QStringLiteral("LB_Comments"));
+  LB_Comments->setGeometry(8, 122, 208, 18);
+  for (QLabel* l : {LB_StarNam1, LB_StarNam2, LB_Type, LB_Mv2, LB_Comments})
+    l->setTextFormat(Qt::PlainText);
+
+  const auto button = [this](QPushButton*& b, const char* name, const QString& caption, int y,
+                             int h, const QColor& color) {
+    b = new QPushButton(caption, Client);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(256, y, 224, h);
+    b->setEnabled(false);
+    b->setAccessibleName(caption);
+    SetTextColor(b, color);
+  };
+  button(ApplyButton, "ApplyButton", QStringLiteral("Apply to Kelvane"), 164, 28, Qt::blue);
+  button(EditButton, "EditButton", QStringLiteral("Edit Record"), 196, 28, Qt::blue);
+  button(DeleteButton, "DeleteButton", QStringLiteral("Flag Record for Deletion"), 228, 28,
+         Qt::blue);
+  button(UndeleteButton, "UndeleteButton", QStringLiteral("Undelete Record"), 260, 28, Qt::blue);
+  button(UpdateButton, "UpdateButton", QStringLiteral("Update Data and Exit"), 304, 42, Qt::red);
+  UpdateButton->setToolTip(QStringLiteral("Update Data in File"));
+  UpdateButton->installEventFilter(this);
+  connect(ApplyButton, &QPushButton::clicked, this, &TGData::ApplyButtonClick);
+  connect(EditButton, &QPushButton::clicked, this, &TGData::EditButtonClick);
+  connect(DeleteButton, &QPushButton::clicked, this, &TGData::DeleteButtonClick);
+  connect(UndeleteButton, &QPushButton::clicked, this, &TGData::UndeleteButtonClick);
+  connect(UpdateButton, &QPushButton::clicked, this, &TGData::UpdateButtonClick);
+
+  setTabOrder(IndexBox, RB_Primary);
+  setTabOrder(RB_Primary, RB_Seconday);
+  setTabOrder(RB_Seconday, ApplyButton);
+  setTabOrder(ApplyButton, EditButton);
+  setTabOrder(EditButton, DeleteButton);
+  setTabOrder(DeleteButton, UndeleteButton);
+  setTabOrder(UndeleteButton, UpdateButton);
+
+  ShowEmptyPreview(false);
+}
+
+bool TGData::eventFilter(QObject* watched, QEvent* event) {
+  // Hints follow the Options menu.
+  if (event->type() == QEvent::ToolTip && !program_.options().ShowHints) return true;
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TGData::ShowModal() {
+  show();
+  raise();
+  activateWindow();
+}
+
+// --- the list --------------------------------------------------------------------------
+
+void TGData::SetListEntries(QStringList entries) {
+  std::stable_sort(entries.begin(), entries.end(), EntryLess);
+  const QSignalBlocker blocker(IndexBox);
+  IndexBox->clear();
+  IndexBox->addItems(entries);
+}
+
+void TGData::InsertListEntry(const QString& entry) {
+  const QSignalBlocker blocker(IndexBox);
+  IndexBox->insertItem(LowerBoundRow(IndexBox, entry), entry);
+}
+
+QStringList TGData::ListEntries() const {
+  QStringList entries;
+  entries.reserve(IndexBox->count());
+  for (int i = 0; i < IndexBox->count(); ++i) entries << IndexBox->item(i)->text();
+  return entries;
+}
+
+void TGData::ClearSelection() {
+  const QSignalBlocker blocker(IndexBox);
+  IndexBox->clearSelection();
+  IndexBox->setCurrentRow(-1);
+}
+
+// --- the preview -----------------------------------------------------------------------
+
+void TGData::ShowEmptyPreview(bool afterFlag) {
+  LB_StarNam1->setText(QStringLiteral("None Selected"));
+  LB_StarNam2->clear();
+  LB_Type->setText(QStringLiteral("Type: ---"));
+  LB_Mv2->setText(afterFlag ? QStringLiteral("Mv: ---") : QStringLiteral("Mv= ---"));
+  LB_Comments->setText(QStringLiteral("No Comments"));
+}
+
+void TGData::ShowPreview() {
+  const StarRecord& r = program_.catalogue().CurrentRecord;
+  LB_StarNam1->setText(r.StarName);
+  LB_StarNam2->setText(r.AltDesignation != r.StarName ? r.AltDesignation : QString());
+  LB_Mv2->setText(QStringLiteral("Mv = ") + FormatFixed(r.Mv, 6, 2));
+  LB_Type->setText(QStringLiteral("Type: ") + r.SpectralClass + QLatin1Char(' ') +
+                   r.LuminosityClass);
+  LB_Comments->setText(r.Remarks[0].isEmpty() ? QStringLiteral("No comments.")
+                                              : QStringLiteral("Comments included..."));
+}
+
+void TGData::SetRecordButtonsEnabled(bool enabled) {
+  ApplyButton->setEnabled(enabled);
+  EditButton->setEnabled(enabled);
+  DeleteButton->setEnabled(enabled);
+}
+
+// --- handlers --------------------------------------------------------------------------
+
+void TGData::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (event->spontaneous()) return;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+  }
+  FormShow();
+}
+
+void TGData::FormShow() {
+  {
+    HourglassCursor busy;
+    const CatalogueSession& s = program_.catalogue();
+    SetListEntries(RB_Primary->isChecked() ? s.NameIndex : s.AltIndex);
+  }
+  SetRecordButtonsEnabled(false);
+  UndeleteButton->setEnabled(false);
+  UpdateButton->setEnabled(false);
+  ShowEmptyPreview(false);
+}
+
+void TGData::RB_PrimaryClick() {
+  HourglassCursor busy;
+  SetListEntries(program_.catalogue().NameIndex);
+  LB_ListHeader->setText(QStringLiteral("Star Name"));
+  IndexBox->setAccessibleName(LB_ListHeader->text());
+  {
+    const QSignalBlocker blocker(IndexBox);
+    for (const QString& flagged : program_.undelete().FlagList()) {
+      const int row = LowerBoundRow(IndexBox, flagged);
+      if (row < IndexBox->count() && IndexBox->item(row)->text() == flagged)
+        delete IndexBox->takeItem(row);
+    }
+  }
+  SetRecordButtonsEnabled(false);
+}
+
+void TGData::RB_SecondayClick() {
+  HourglassCursor busy;
+  SetListEntries(program_.catalogue().AltIndex);
+  LB_ListHeader->setText(QStringLiteral("Greek or Alternate Designation"));
+  IndexBox->setAccessibleName(LB_ListHeader->text());
+  {
+    const QSignalBlocker blocker(IndexBox);
+    for (const QString& flagged : program_.undelete().FlagList()) {
+      const int row = LowerBoundRow(IndexBox, flagged);
+      if (row < IndexBox->count() && IndexBox->item(row)->text() == flagged)
+        delete IndexBox->takeItem(row);
+    }
+  }
+  SetRecordButtonsEnabled(false);
+}
+
+void TGData::IndexBoxClick() {
+  const QList<QListWidgetItem*> selected = IndexBox->selectedItems();
+  if (selected.isEmpty()) return;
+  CatalogueSession& s = program_.catalogue();
+  const int n = RecordNumberOfEntry(selected.front()->text());
+  s.CurrentRecordNo = qint16(n);
+  const bool read = RunCatalogueAction([&] {
+    CatalogueFile file = OpenCatalogue(s, QString::fromLatin1(kCatalogueNameDialogs));
+    s.CurrentRecord = file.readRecord(n);
+    file.close();
+  });
+  if (!read) return;
+  ShowPreview();
+  SetRecordButtonsEnabled(true);
+}
+
+void TGData::IndexBoxDblClick() {
+  IndexBoxClick();
+  if (!IndexBox->selectedItems().isEmpty() && ApplyButton->isEnabled()) ApplyButtonClick();
+}
+
+void TGData::ApplyButtonClick() {
+  const StarRecord& r = program_.catalogue().CurrentRecord;
+  const std::optional<double> temperature = TemperatureOfSpectralClass(r.SpectralClass);
+  if (!temperature) {
+    // No class temperature: the star would get a meaningless temperature.
+    MessageDlg(QStringLiteral("The spectral class \"%1\" of this record is none of the classes "
+                              "from O5 to M8, so the star cannot be applied. The current star "
+                              "is left as it was.")
+                   .arg(r.SpectralClass),
+               MsgKind::Warning, MsgButtons::OK);
+    return;
+  }
+  CurrentStar& star = program_.star();
+  star.StarMv = r.Mv;
+  star.StarBrightness = BrightnessOfMv(star.StarMv);
+  star.StarTemperature = *temperature;
+  program_.mainWindow().RecalculateStar();
+  star.setLabel(TrimLeadingSpaces(RB_Primary->isChecked() ? r.StarName : r.AltDesignation));
+  ShowCatalogueCaptions(program_, star.StarLabel);
+  star.StarFromCatalogue = true;
+  close();
+}
+
+void TGData::EditButtonClick() {
+  CatalogueSession& s = program_.catalogue();
+  s.EditMode = true;
+  s.SaveStarMode = false;
+  s.AddMode = false;
+  program_.dataEntry().ShowModal();
+}
+
+void TGData::DeleteButtonClick() {
+  const QList<QListWidgetItem*> selected = IndexBox->selectedItems();
+  if (selected.isEmpty()) return;
+  program_.undelete().AppendFlag(selected.front()->text());
+  {
+    const QSignalBlocker blocker(IndexBox);
+    delete IndexBox->takeItem(IndexBox->row(selected.front()));
+  }
+  ClearSelection();
+  SetRecordButtonsEnabled(false);
+  UndeleteButton->setEnabled(true);
+  UpdateButton->setEnabled(true);
+  Undelete->setEnabled(true);
+  ShowEmptyPreview(true);
+}
+
+void TGData::UndeleteButtonClick() {
+  SetRecordButtonsEnabled(false);
+  ClearSelection();
+  program_.undelete().exec();
+  ShowEmptyPreview(false);
+}
+
+void TGData::UndeleteClick() { program_.undelete().exec(); }
+
+void TGData::PurgeFlagged() {
+  TUndeleteForm& undel = program_.undelete();
+  QStringList flags = undel.FlagList();
+  // The purge empties its list however it ends; so does the dialog's.
+  undel.ClearFlags();
+  PurgeFlaggedRecords(flags, program_.catalogue());
+}
+
+void TGData::UpdateButtonClick() {
+  if (MessageDlg(kConfirmUpdate, MsgKind::Warning, MsgButtons::YesNo) != MsgAnswer::Yes) return;
+  if (!RunCatalogueAction([this] { PurgeFlagged(); })) return;
+  program_.star().StarFromCatalogue = false;
+  UpdateButton->setEnabled(false);
+  close();
+}
+
+void TGData::closeEvent(QCloseEvent* event) {
+  TUndeleteForm& undel = program_.undelete();
+  if (undel.HasFlags()) {
+    if (MessageDlg(kPendingDeletion, MsgKind::Confirmation, MsgButtons::YesNo) == MsgAnswer::Yes) {
+      if (!RunCatalogueAction([this] { PurgeFlagged(); })) {
+        event->ignore();
+        return;
+      }
+    } else {
+      undel.ClearFlags();
+    }
+  }
+  event->accept();
+}
+
+void TGData::RefreshAfterEntry() {
+  const CatalogueSession& s = program_.catalogue();
+  SetListEntries(RB_Primary->isChecked() ? s.NameIndex : s.AltIndex);
+  SetRecordButtonsEnabled(false);
+  UndeleteButton->setEnabled(false);
+  ShowPreview();
 }

@@ -1,14 +1,85 @@
 #pragma once
 #include <QMainWindow>
+#include <QStringList>
 
 class Program;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
 
-// The catalogue browser (it has a File menu of its own).
+// The catalogue browser (it has a File menu of its own): lists the catalogue by star name
+// or alternate designation, previews a record, applies it to the calculator, opens it for
+// editing and flags records for deletion until the user confirms the purge.
 class TGData : public QMainWindow {
   Q_OBJECT
  public:
   explicit TGData(Program& program, QWidget* parent = nullptr);
 
+  // Shows the browser application-modal; the call returns at once.
+  void ShowModal();
+
+  // The list: index entries sorted alphabetically without regard to case.
+  void SetListEntries(QStringList entries);
+  // Puts an entry into the list at its sorted place.
+  void InsertListEntry(const QString& entry);
+  QStringList ListEntries() const;
+
+  // The data-entry dialog closed: the list is reloaded from the index (without the flag
+  // filter) and the preview shows the record buffer.
+  void RefreshAfterEntry();
+
+  // Controls, named as the layout names them.
+  QWidget* Client = nullptr;
+  QLabel* LB_ListHeader = nullptr;
+  QListWidget* IndexBox = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QRadioButton* RB_Primary = nullptr;
+  QRadioButton* RB_Seconday = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* LB_StarNam1 = nullptr;
+  QLabel* LB_StarNam2 = nullptr;
+  QLabel* LB_Type = nullptr;
+  QLabel* LB_Mv2 = nullptr;
+  QLabel* LB_Comments = nullptr;
+  QPushButton* ApplyButton = nullptr;
+  QPushButton* EditButton = nullptr;
+  QPushButton* DeleteButton = nullptr;
+  QPushButton* UndeleteButton = nullptr;
+  QPushButton* UpdateButton = nullptr;
+  QMenu* File1 = nullptr;
+  QAction* Undelete = nullptr;
+
+ public slots:
+  void FormShow();
+  void RB_PrimaryClick();
+  void RB_SecondayClick();
+  void IndexBoxClick();
+  void IndexBoxDblClick();
+  void ApplyButtonClick();
+  void EditButtonClick();
+  void DeleteButtonClick();
+  void UndeleteButtonClick();
+  void UndeleteClick();
+  void UpdateButtonClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void CreateControls();
+  void ShowEmptyPreview(bool afterFlag);
+  void ShowPreview();
+  void SetRecordButtonsEnabled(bool enabled);
+  void ClearSelection();
+  // Purges the flagged records; the flag list is emptied on every way out.
+  void PurgeFlagged();
+
   Program& program_;
 };

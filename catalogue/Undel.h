@@ -2,12 +2,34 @@
 #include <QDialog>
 
 class Program;
+class QGroupBox;
+class QListWidget;
+class QPushButton;
 
-// Restores records flagged for deletion.
+// Lists the records flagged for deletion in the browser and takes flags back. Its list is
+// the flag list itself: the index entries of the flagged records, in the order flagged.
 class TUndeleteForm : public QDialog {
   Q_OBJECT
  public:
   explicit TUndeleteForm(Program& program, QWidget* parent = nullptr);
+
+  QStringList FlagList() const;
+  void AppendFlag(const QString& entry);
+  void ClearFlags();
+  bool HasFlags() const;
+
+  QGroupBox* DeleteBox = nullptr;
+  QListWidget* DeleteList = nullptr;
+  QPushButton* RestoreButton = nullptr;
+  QPushButton* DoneButton = nullptr;
+
+ public slots:
+  void DeleteListClick();
+  void RestoreButtonClick();
+  void DoneButtonClick();
+
+ protected:
+  void reject() override;
 
  private:
   Program& program_;
