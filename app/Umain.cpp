@@ -848,6 +848,4 @@ void TMAIN::ImportDataClick() {}
 void TMAIN::AddDataClick() {}
 void TMAIN::SaveDataClick() {}
 void TMAIN::SaveData_Click() {}
-void TMAIN::InfoButtonClick() {}
-void TMAIN::Print1Click() {}
 // ============================================================================================

@@ -1,7 +1,265 @@
 #include "views/Prnt.h"
 
-#include "app/program.h"
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <functional>
 
-TPrintForm::TPrintForm(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
-  setObjectName(QStringLiteral("TPrintForm"));
+#include "app/Umain.h"
+#include "app/program.h"
+#include "model/luminosity_class.h"
+#include "model/numeric.h"
+#include "platform/widgets/form_printer.h"
+#include "views/size_layout.h"
+
+namespace {
+const QString kUnderscores = QString(40, QLatin1Char('_'));
+
+QFont ReportFont(bool bold) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(bold ? 20 : 19);
+  font.setBold(bold);
+  return font;
 }
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QPoint at, bool bold,
+                  bool whiteBackground) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);  // names and remarks are shown as typed
+  label->setFont(ReportFont(bold));
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, Qt::black);
+  pal.setColor(QPalette::Window, Qt::white);
+  label->setPalette(pal);
+  label->setAutoFillBackground(whiteBackground);
+  label->move(at);
+  label->setText(caption);
+  label->adjustSize();
+  return label;
+}
+
+void SetCaption(QLabel* label, const QString& caption) {
+  label->setText(caption);
+  label->adjustSize();
+}
+
+// A rectangle shape: white fill inside a black 1-pixel border.
+class ShapeBox : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
+// A paint box: transparent, its picture drawn by the owner at every paint.
+class PaintBox : public QWidget {
+ public:
+  PaintBox(QWidget* parent, std::function<void(QPainter&)> onPaint) : QWidget(parent), onPaint_(std::move(onPaint)) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    onPaint_(p);
+  }
+
+ private:
+  std::function<void(QPainter&)> onPaint_;
+};
+
+QPixmap PrinterPicture() {
+  QPixmap pm(32, 32);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setPen(Qt::black);
+  p.setBrush(Qt::white);
+  p.drawRect(9, 2, 14, 11);  // paper going in
+  p.setBrush(QColor(128, 128, 128));
+  p.drawRect(3, 12, 26, 12);  // body
+  p.setBrush(Qt::white);
+  p.drawRect(8, 20, 16, 10);  // paper coming out
+  p.drawLine(11, 24, 21, 24);
+  p.drawLine(11, 27, 19, 27);
+  p.fillRect(24, 15, 3, 2, QColor(0, 160, 0));  // power light
+  return pm;
+}
+
+QPixmap CheckMarkPicture() {
+  QPixmap pm(32, 32);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath tick;
+  tick.moveTo(3, 17);
+  tick.lineTo(12, 27);
+  tick.lineTo(29, 5);
+  p.setPen(QPen(QColor(255, 0, 0), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(tick);
+  return pm;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QPixmap& picture,
+                        const QString& hint, QRect at) {
+  auto* button = new QPushButton(QIcon(picture), caption, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setFont(ReportFont(true));
+  button->setIconSize(picture.size());
+  button->setGeometry(at);
+  button->setToolTip(hint);
+  return button;
+}
+
+QString TextOf(QWidget& window, const char* name) {
+  if (auto* edit = window.findChild<QLineEdit*>(QLatin1String(name))) return edit->text();
+  if (auto* label = window.findChild<QLabel*>(QLatin1String(name))) return label->text();
+  if (auto* button = window.findChild<QAbstractButton*>(QLatin1String(name))) return button->text();
+  return {};
+}
+}  // namespace
+
+TPrintForm::TPrintForm(Program& program, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      program_(program) {
+  setObjectName(QStringLiteral("TPrintForm"));
+  setWindowTitle(QStringLiteral("Kelvane Report"));
+  setFixedSize(548, 564);
+  setAutoFillBackground(true);
+  SetFormColor(QGuiApplication::palette().color(QPalette::Button));
+
+  LB_Name = MakeLabel(this, "LB_Name", QStringLiteral("Star Name:"), {5, 10}, true, false);
+  LB_Name2 = MakeLabel(this, "LB_Name2", QStringLiteral(" Also Known As: "), {5, 40}, true, false);
+  LB_SpectralClass = MakeLabel(this, "LB_SpectralClass", QStringLiteral("Spectral Class:"), {5, 70}, true, false);
+  LB_Temperature = MakeLabel(this, "LB_Temperature", QStringLiteral("Temperature:"), {295, 70}, true, false);
+  LB_Radius = MakeLabel(this, "LB_Radius", QStringLiteral("Theoretical Radius (x Sun):"), {5, 100}, true, false);
+  LB_Mv = MakeLabel(this, "LB_Mv", QStringLiteral("Mv:"), {390, 100}, true, false);
+  Label1 = MakeLabel(this, "Label1", QStringLiteral("Size Relationship"), {185, 135}, true, false);
+
+  Shape1 = new ShapeBox(this);
+  Shape1->setObjectName(QStringLiteral("Shape1"));
+  Shape1->setGeometry(120, 160, 300, 225);
+  PB_Size = new PaintBox(this, [this](QPainter& canvas) { PB_SizePaint(canvas); });
+  PB_Size->setObjectName(QStringLiteral("PB_Size"));
+  PB_Size->setGeometry(120, 160, 300, 225);
+  PB_Size->setAccessibleName(QStringLiteral("Size Relationship"));
+  Label2 = MakeLabel(this, "Label2", QStringLiteral("Our Sun"), {160, 195}, true, true);
+  Label3 = MakeLabel(this, "Label3", QStringLiteral("Star"), {370, 260}, true, true);
+  LB_Radius2 = MakeLabel(this, "LB_Radius2", QStringLiteral("Radius: "), {125, 360}, false, true);
+
+  Label4 = MakeLabel(this, "Label4", QStringLiteral("Comments:"), {5, 385}, true, false);
+  Shape2 = new ShapeBox(this);
+  Shape2->setObjectName(QStringLiteral("Shape2"));
+  Shape2->setGeometry(55, 410, 436, 141);
+  for (int i = 0; i < kCommentLines; ++i) {
+    const QByteArray name = "Cmt" + QByteArray::number(i);
+    Cmt[i] = MakeLabel(this, name.constData(), kUnderscores, {68, 415 + 25 * i}, false, true);
+  }
+  Cmt[0]->setFixedSize(413, 22);  // the first line keeps its size; the others fit their text
+
+  PrintButton = MakeButton(this, "PrintButton", QStringLiteral("Print"), PrinterPicture(),
+                           QStringLiteral("Print This Form"), QRect(10, 230, 96, 71));
+  CloseButton = MakeButton(this, "CloseButton", QStringLiteral("OK"), CheckMarkPicture(),
+                           QStringLiteral("Return to Kelvane"), QRect(435, 230, 96, 71));
+  CloseButton->setDefault(true);
+  connect(PrintButton, &QPushButton::clicked, this, &TPrintForm::PrintButtonClick);
+  connect(CloseButton, &QPushButton::clicked, this, &TPrintForm::CloseButtonClick);
+
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame(QPoint(), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
+void TPrintForm::SetFormColor(const QColor& colour) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, colour);
+  setPalette(pal);
+}
+
+void TPrintForm::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) FormShow();
+  QDialog::showEvent(event);
+}
+
+void TPrintForm::FormShow() {
+  QWidget& main = program_.mainWindow();
+  const CurrentStar& star = program_.star();
+  const StarRecord& record = program_.catalogue().CurrentRecord;
+
+  LB_Name2->setVisible(true);
+  SetCaption(LB_Mv, QStringLiteral("Mv: ") + TextOf(main, "EB_Mv"));
+  QString spectral = QStringLiteral("Spectral Class:  ") + TextOf(main, "SpectralButton");
+  const QString luminosity = TrimLeadingSpaces(star.StarFromCatalogue
+                                                   ? record.LuminosityClass
+                                                   : EstimateLuminosityClass(star.StarTemperature, star.StarRadius));
+  if (!luminosity.isEmpty() && !luminosity.startsWith(QLatin1Char('?'))) spectral += QLatin1Char(' ') + luminosity;
+  SetCaption(LB_SpectralClass, spectral);
+  SetCaption(LB_Radius, QStringLiteral("Theoretical Radius:  ") + TextOf(main, "LB_Radius1"));
+  SetCaption(LB_Temperature, QStringLiteral("Temperature:  ") + TextOf(main, "EB_Temp") + QStringLiteral(" K"));
+  SetCaption(LB_Radius2, QStringLiteral("Radius:  ") + TextOf(main, "LB_Radius2"));
+
+  if (star.StarFromCatalogue) {
+    int total = 0;
+    for (const QString& line : record.Remarks) total += int(line.size());
+    for (int i = 0; i < kCommentLines; ++i) SetCaption(Cmt[i], total == 0 ? kUnderscores : record.Remarks[i]);
+    SetCaption(LB_Name, QStringLiteral("Star Name:  ") + record.StarName);
+    if (record.AltDesignation == record.StarName)
+      LB_Name2->setVisible(false);
+    else
+      SetCaption(LB_Name2, QStringLiteral("Also Known As:  ") + record.AltDesignation);
+  } else {
+    SetCaption(LB_Name, TrimLeadingSpaces(star.StarLabel).isEmpty() ? QStringLiteral("Star Name:  Unknown")
+                                                                    : QStringLiteral("Star Name:  ") + star.StarLabel);
+    LB_Name2->setVisible(false);
+    for (int i = 0; i < kCommentLines; ++i) SetCaption(Cmt[i], kUnderscores);
+  }
+  Cmt[0]->setFixedSize(413, 22);
+}
+
+void TPrintForm::PB_SizePaint(QPainter& canvas) {
+  const double r = program_.star().StarRadius;
+  const SizeDiscs discs = LayoutSizeDiscs(r, kEndRadius);
+  canvas.setPen(Qt::black);
+  canvas.setBrush(QBrush(Qt::black, r > 5 ? Qt::SolidPattern : Qt::BDiagPattern));
+  canvas.drawEllipse(EllipseBounds(discs.sun));
+  canvas.setBrush(QBrush(Qt::black, r < 0.2 ? Qt::SolidPattern : Qt::DiagCrossPattern));
+  canvas.drawEllipse(EllipseBounds(discs.star));
+}
+
+void TPrintForm::PrintButtonClick() {
+  QPrinter printer(QPrinter::HighResolution);
+  if (!RunPrintDialog(printer, this)) return;
+
+  const QColor screenColour = QGuiApplication::palette().color(QPalette::Button);
+  // Put the window back however the printing ends.
+  struct Restore {
+    TPrintForm* form;
+    QColor colour;
+    ~Restore() {
+      form->SetFormColor(colour);
+      form->CloseButton->show();
+      form->PrintButton->show();
+    }
+  } restore{this, screenColour};
+
+  PrintButton->hide();
+  CloseButton->hide();
+  SetFormColor(Qt::white);
+  PrintWidgetToFit(*this, printer);
+}
+
+void TPrintForm::CloseButtonClick() { close(); }

@@ -1,7 +1,133 @@
 #include "views/Uscale.h"
 
-#include "app/program.h"
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
 
-TScale::TScale(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+#include "app/Umain.h"
+#include "app/program.h"
+#include "views/scale_layout.h"
+
+namespace {
+QFont Arial13() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(13);
+  return font;
+}
+
+QLabel* MakeSymbol(QWidget* parent, const char* name, const QString& hint, PlanetSymbol symbol) {
+  auto* image = new QLabel(parent);
+  image->setObjectName(QLatin1String(name));
+  image->setPixmap(QPixmap::fromImage(PlanetSymbolImage(symbol)));
+  image->setFixedSize(13, 13);
+  image->setToolTip(hint);
+  image->setAccessibleName(hint);
+  return image;
+}
+}  // namespace
+
+TScale::TScale(Program& program, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      program_(program) {
   setObjectName(QStringLiteral("TScale"));
+  setWindowTitle(QStringLiteral("Solar System Scale Model"));
+  setFixedSize(370, 345);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  Mercury = MakeSymbol(this, "Mercury", QStringLiteral("Mercury"), PlanetSymbol::Mercury);
+  Venus = MakeSymbol(this, "Venus", QStringLiteral("Venus"), PlanetSymbol::Venus);
+  Earth = MakeSymbol(this, "Earth", QStringLiteral("Earth"), PlanetSymbol::Earth);
+  Mars = MakeSymbol(this, "Mars", QStringLiteral("Mars"), PlanetSymbol::Mars);
+  Jupiter = MakeSymbol(this, "Jupiter", QStringLiteral("Jupiter"), PlanetSymbol::Jupiter);
+  saturn = MakeSymbol(this, "saturn", QStringLiteral("Saturn"), PlanetSymbol::Saturn);
+  Sun = MakeSymbol(this, "Sun", QStringLiteral("Sun"), PlanetSymbol::Sun);
+  Sun->move(kScaleModelSunPlace);
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(0, 308, 373, 37);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel1->setLineWidth(2);
+  QPalette panelPal = Panel1->palette();
+  panelPal.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Button));
+  Panel1->setPalette(panelPal);
+  Panel1->setAutoFillBackground(true);
+
+  LB_Radius3 = new QLabel(QStringLiteral("Radius: "), Panel1);
+  LB_Radius3->setObjectName(QStringLiteral("LB_Radius3"));
+  LB_Radius3->setFont(Arial13());
+  QPalette blue = LB_Radius3->palette();
+  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  blue.setColor(QPalette::ButtonText, QColor(0, 0, 255));
+  LB_Radius3->setPalette(blue);
+  LB_Radius3->move(8, 9);
+  LB_Radius3->adjustSize();
+
+  BT_Return = new QPushButton(QStringLiteral("Return To Kelvane..."), Panel1);
+  BT_Return->setObjectName(QStringLiteral("BT_Return"));
+  BT_Return->setFont(Arial13());
+  BT_Return->setPalette(blue);
+  BT_Return->setGeometry(232, 8, 133, 21);
+  BT_Return->setDefault(true);
+  connect(BT_Return, &QPushButton::clicked, this, &TScale::BT_ReturnClick);
+
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame(QPoint(), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
+void TScale::BT_ReturnClick() { close(); }
+
+QLabel* TScale::SymbolOf(int planet) const {
+  switch (PlanetSymbol(planet)) {
+    case PlanetSymbol::Mercury: return Mercury;
+    case PlanetSymbol::Venus: return Venus;
+    case PlanetSymbol::Earth: return Earth;
+    case PlanetSymbol::Mars: return Mars;
+    case PlanetSymbol::Jupiter: return Jupiter;
+    case PlanetSymbol::Saturn: return saturn;
+    case PlanetSymbol::Sun: return Sun;
+  }
+  return nullptr;
+}
+
+void TScale::paintEvent(QPaintEvent*) {
+  QPainter canvas(this);
+  FormPaint(canvas);
+}
+
+void TScale::FormPaint(QPainter& canvas) {
+  const CurrentStar& star = program_.star();
+  const ScaleModelLayout layout = LayoutScaleModel(star.StarRadius);
+
+  QString length;
+  if (auto* radius2 = program_.mainWindow().findChild<QLabel*>(QStringLiteral("LB_Radius2"))) length = radius2->text();
+  const QString caption = QStringLiteral("Radius: ") + length;
+  if (LB_Radius3->text() != caption) {
+    LB_Radius3->setText(caption);
+    LB_Radius3->adjustSize();
+  }
+
+  canvas.drawImage(0, 0, RenderScaleModel(star.StarRadius, star.StarTemperature));
+
+  // Place the symbols of this set; the others hide. Unchanged places cause no new paint.
+  for (int planet = int(PlanetSymbol::Mercury); planet <= int(PlanetSymbol::Saturn); ++planet) {
+    QLabel* image = SymbolOf(planet);
+    bool shown = false;
+    for (const SymbolPlace& s : layout.symbols) {
+      if (int(s.planet) != planet) continue;
+      image->move(s.place);
+      shown = true;
+    }
+    image->setVisible(shown);
+  }
 }

@@ -2,13 +2,36 @@
 #include <QDialog>
 
 class Program;
+class QFrame;
+class QLabel;
+class QPushButton;
 
-// The solar system scale model.
+// The solar system scale model: the current star centred where the Sun is, with the
+// planets' orbits around it at one of three scales. Shown modally.
 class TScale : public QDialog {
   Q_OBJECT
  public:
   explicit TScale(Program& program, QWidget* parent = nullptr);
 
+  QLabel* Mercury = nullptr;
+  QLabel* Venus = nullptr;
+  QLabel* Earth = nullptr;
+  QLabel* Mars = nullptr;
+  QLabel* Jupiter = nullptr;
+  QLabel* saturn = nullptr;
+  QLabel* Sun = nullptr;
+  QFrame* Panel1 = nullptr;
+  QLabel* LB_Radius3 = nullptr;
+  QPushButton* BT_Return = nullptr;
+
+  void BT_ReturnClick();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
+  void FormPaint(QPainter& canvas);
+  QLabel* SymbolOf(int planet) const;
+
   Program& program_;
 };

@@ -1,7 +1,68 @@
 #include "views/Usize.h"
 
-#include "app/program.h"
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
 
-TSize::TSize(Program& program, QWidget* parent) : QWidget(parent), program_(program) {
+#include "app/program.h"
+#include "views/size_layout.h"
+
+namespace {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QPoint at) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QLatin1String(name));
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(12);
+  font.setBold(true);
+  label->setFont(font);
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, QGuiApplication::palette().color(QPalette::Button));
+  pal.setColor(QPalette::Window, Qt::black);
+  label->setPalette(pal);
+  label->move(at);
+  label->adjustSize();
+  return label;
+}
+}  // namespace
+
+TSize::TSize(Program& program, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      program_(program) {
   setObjectName(QStringLiteral("TSize"));
+  setWindowTitle(QStringLiteral("Size Relationship"));
+  setFixedSize(240, 180);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  Label1 = MakeLabel(this, "Label1", QStringLiteral("Sun"), {28, 84});
+  Label2 = MakeLabel(this, "Label2", QStringLiteral("Star"), {172, 84});
+  Label2->setAutoFillBackground(true);  // opaque on black; Label1 stays transparent
+
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame(QPoint(), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
+void TSize::paintEvent(QPaintEvent*) {
+  QPainter canvas(this);
+  FormPaint(canvas);
+}
+
+void TSize::FormPaint(QPainter& canvas) {
+  const CurrentStar& star = program_.star();
+  const SizeDiscs discs = LayoutSizeDiscs(star.StarRadius, kEndRadius);
+  const QColor sun(255, 255, 0);
+  canvas.setPen(sun);
+  canvas.setBrush(sun);
+  canvas.drawEllipse(EllipseBounds(discs.sun));
+  const QColor colour = StarDiscColor(star.StarTemperature);
+  canvas.setPen(colour);
+  canvas.setBrush(colour);
+  canvas.drawEllipse(EllipseBounds(discs.star));
 }

@@ -1,0 +1,28 @@
+#pragma once
+// Printing a window the way the old forms printed: its client image on one page, scaled
+// to fit the page with its proportions kept.
+#include <QRect>
+#include <QSize>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+// Asks where and how to print; false when the user cancels. The default runs a
+// QPrintDialog; tests install one that sets up a PDF file and returns true.
+using PrintDialogHook = std::function<bool(QPrinter& printer, QWidget* parent)>;
+
+// Installs a hook and returns the one it replaces; an empty hook restores the dialog.
+PrintDialogHook SetPrintDialogHook(PrintDialogHook hook);
+
+// Runs the installed hook, or the print dialog.
+bool RunPrintDialog(QPrinter& printer, QWidget* parent);
+
+// The largest rectangle of the source's proportions inside `page`, centred across it and
+// at its top.
+QRect FitToPage(QSize source, const QRect& page);
+
+// Prints the widget's client area on one page of the printer (already set up), scaled to
+// fit. Returns the rectangle it was drawn in, in the printer's device pixels; an empty
+// rectangle when the printer could not be started.
+QRect PrintWidgetToFit(QWidget& widget, QPrinter& printer);

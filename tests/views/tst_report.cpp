@@ -1,0 +1,463 @@
+// The report window: what FormShow writes for plain, labelled and catalogue stars, the
+// size picture's brushes, the two ways the main window opens it, and printing to a PDF.
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+
+#include "model/luminosity_class.h"
+#include "platform/message_dialog.h"
+#include "platform/widgets/form_printer.h"
+#include "tests/views/views_fixture.h"
+#include "views/Prnt.h"
+
+namespace {
+const QString kUnderscores(40, QLatin1Char('_'));
+QColor ButtonFace() { return QGuiApplication::palette().color(QPalette::Button); }
+
+QString Caption(TPrintForm& report, const char* name) {
+  auto* label = report.findChild<QLabel*>(QLatin1String(name));
+  return label ? label->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+bool Shown(TPrintForm& report, const char* name) {
+  auto* label = report.findChild<QLabel*>(QLatin1String(name));
+  return label && label->isVisibleTo(&report);
+}
+QStringList Comments(TPrintForm& report) {
+  QStringList lines;
+  for (const char* name : {"Cmt0", "Cmt1", "Cmt2", "Cmt3", "Cmt4"}) lines << Caption(report, name);
+  return lines;
+}
+
+// Installs a print dialog stand-in for one test: it either cancels or sends the page to
+// a PDF file.
+class PrintToFile {
+ public:
+  explicit PrintToFile(QString path, bool accept = true) : path_(std::move(path)) {
+    previous_ = SetPrintDialogHook([this, accept](QPrinter& printer, QWidget*) {
+      ++asked_;
+      if (!accept) return false;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path_);
+      printer.setPageSize(QPageSize(QPageSize::A4));
+      return true;
+    });
+  }
+  ~PrintToFile() { SetPrintDialogHook(previous_); }
+  int asked() const { return asked_; }
+
+ private:
+  QString path_;
+  int asked_ = 0;
+  PrintDialogHook previous_;
+};
+
+struct Run {
+  int left = -1, right = -1;
+};
+// The longest run of dark pixels in a row.
+Run LongestDarkRun(const QImage& page, int y) {
+  Run best, current;
+  for (int x = 0; x < page.width(); ++x) {
+    if (qGray(page.pixel(x, y)) < 128) {
+      if (current.left < 0) current.left = x;
+      current.right = x;
+      if (current.right - current.left > best.right - best.left) best = current;
+    } else {
+      current = {};
+    }
+  }
+  return best;
+}
+}  // namespace
+
+class TestReport : public QObject {
+  Q_OBJECT
+ private slots:
+  void layout() {
+    CalculatorFixture calc;
+    TPrintForm& report = calc.program().report();
+    QCOMPARE(report.objectName(), QStringLiteral("TPrintForm"));
+    QCOMPARE(report.windowTitle(), QStringLiteral("Kelvane Report"));
+    QCOMPARE(report.minimumSize(), QSize(548, 564));
+    QCOMPARE(report.maximumSize(), QSize(548, 564));
+    struct Place {
+      const char* name;
+      QPoint at;
+      int pixelSize;
+      bool bold;
+    };
+    for (const Place& p : {Place{"LB_Name", {5, 10}, 20, true}, Place{"LB_Name2", {5, 40}, 20, true},
+                           Place{"LB_SpectralClass", {5, 70}, 20, true}, Place{"LB_Temperature", {295, 70}, 20, true},
+                           Place{"LB_Radius", {5, 100}, 20, true}, Place{"LB_Mv", {390, 100}, 20, true},
+                           Place{"Label1", {185, 135}, 20, true}, Place{"Label2", {160, 195}, 20, true},
+                           Place{"Label3", {370, 260}, 20, true}, Place{"LB_Radius2", {125, 360}, 19, false},
+                           Place{"Label4", {5, 385}, 20, true}, Place{"Cmt0", {68, 415}, 19, false},
+                           Place{"Cmt4", {68, 515}, 19, false}}) {
+      auto* label = report.findChild<QLabel*>(QLatin1String(p.name));
+      QVERIFY2(label, p.name);
+      QCOMPARE(label->pos(), p.at);
+      QCOMPARE(label->font().pixelSize(), p.pixelSize);
+      QCOMPARE(label->font().bold(), p.bold);
+    }
+    QCOMPARE(report.findChild<QLabel*>("Cmt0")->size(), QSize(413, 22));
+    QCOMPARE(report.findChild<QWidget*>("PB_Size")->geometry(), QRect(120, 160, 300, 225));
+    QCOMPARE(report.findChild<QWidget*>("Shape2")->geometry(), QRect(55, 410, 436, 141));
+    auto* print = report.findChild<QPushButton*>("PrintButton");
+    auto* ok = report.findChild<QPushButton*>("CloseButton");
+    QCOMPARE(print->geometry(), QRect(10, 230, 96, 71));
+    QCOMPARE(ok->geometry(), QRect(435, 230, 96, 71));
+    QCOMPARE(print->text(), QStringLiteral("Print"));
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QCOMPARE(print->toolTip(), QStringLiteral("Print This Form"));
+    QCOMPARE(ok->toolTip(), QStringLiteral("Return to Kelvane"));
+    QVERIFY(!print->icon().isNull() && !ok->icon().isNull());
+  }
+
+  void theSunThroughTheInfoButton() {
+    CalculatorFixture calc;
+    QVERIFY(calc.showMain());
+    TPrintForm& report = calc.program().report();
+    bool modal = false;
+    QStringList texts;
+    bool secondName = true;
+    QStringList comments;
+    QTimer::singleShot(0, &report, [&] {
+      modal = QApplication::activeModalWidget() == &report;
+      for (const char* name : {"LB_Name", "LB_SpectralClass", "LB_Temperature", "LB_Radius", "LB_Mv", "LB_Radius2"})
+        texts << Caption(report, name);
+      secondName = Shown(report, "LB_Name2");
+      comments = Comments(report);
+      QTest::mouseClick(report.findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
+    });
+    QTest::mouseClick(calc.control<QPushButton>("InfoButton"), Qt::LeftButton);
+    QVERIFY(modal);
+    QCOMPARE(texts, QStringList({"Star Name:  Unknown", "Spectral Class:  G2 V", "Temperature:   5,800 K",
+                                 "Theoretical Radius:  1.00 Solar Radii", "Mv:  4.83",
+                                 "Radius:  696,000 Kilometers"}));
+    QVERIFY(!secondName);
+    QCOMPARE(comments, QStringList(5, kUnderscores));
+    QVERIFY(!report.isVisible());
+  }
+
+  void readsTheMainWindowAsItShows() {
+    CalculatorFixture calc;
+    QVERIFY(calc.showMain());
+    QVERIFY(calc.enterStar("3400", "1000"));
+    TPrintForm& report = calc.program().report();
+    report.show();
+    const QString mv = calc.control<QLineEdit>("EB_Mv")->text();
+    const QString temp = calc.control<QLineEdit>("EB_Temp")->text();
+    const QString cls = calc.control<QAbstractButton>("SpectralButton")->text();
+    QCOMPARE(Caption(report, "LB_Mv"), "Mv: " + mv);
+    QCOMPARE(Caption(report, "LB_Temperature"), "Temperature:  " + temp + " K");
+    QCOMPARE(Caption(report, "LB_Radius"), "Theoretical Radius:  " + calc.control<QLabel>("LB_Radius1")->text());
+    QCOMPARE(Caption(report, "LB_Radius2"), "Radius:  " + calc.control<QLabel>("LB_Radius2")->text());
+    const QString estimate = EstimateLuminosityClass(calc.program().star().StarTemperature,
+                                                     calc.program().star().StarRadius).trimmed();
+    QCOMPARE(estimate, QStringLiteral("I"));  // about 155 solar radii at 3400 K
+    QCOMPARE(Caption(report, "LB_SpectralClass"), "Spectral Class:  " + cls + " I");
+
+    // While it stays visible nothing is filled again; the next showing reads the new star.
+    QVERIFY(calc.enterStar("5800", "1"));
+    QCOMPARE(Caption(report, "LB_Mv"), "Mv: " + mv);
+    report.hide();
+    report.show();
+    QCOMPARE(Caption(report, "LB_Mv"), QStringLiteral("Mv:  4.83"));
+    report.hide();
+  }
+
+  void unknownLuminosityClassLeavesTheSpectralClassAlone() {
+    CalculatorFixture calc;
+    QVERIFY(calc.showMain());
+    QVERIFY(calc.enterStar("10000", "10"));  // about 1.2 solar radii: a gap of the table
+    const CurrentStar& star = calc.program().star();
+    QVERIFY(EstimateLuminosityClass(star.StarTemperature, star.StarRadius).trimmed().startsWith('?'));
+    TPrintForm& report = calc.program().report();
+    report.show();
+    QCOMPARE(Caption(report, "LB_SpectralClass"),
+             "Spectral Class:  " + calc.control<QAbstractButton>("SpectralButton")->text());
+    report.hide();
+  }
+
+  void namesOfAStarNotFromTheCatalogue_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("never labelled") << "" << "Star Name:  Unknown";
+    QTest::newRow("blanks only") << "   " << "Star Name:  Unknown";
+    QTest::newRow("labelled") << "Vega" << "Star Name:  Vega";
+    QTest::newRow("leading blanks kept") << "  Vega" << "Star Name:    Vega";
+    QTest::newRow("markup shown as typed") << "<b>Vega</b>" << "Star Name:  <b>Vega</b>";
+  }
+  void namesOfAStarNotFromTheCatalogue() {
+    QFETCH(QString, label);
+    QFETCH(QString, name);
+    CalculatorFixture calc;
+    QVERIFY(calc.showMain());
+    calc.program().star().setLabel(label);
+    // A record left in the buffer from earlier is not this star's.
+    calc.program().catalogue().CurrentRecord.StarName = "Rigel";
+    calc.program().catalogue().CurrentRecord.Remarks[0] = "Blue supergiant";
+    TPrintForm& report = calc.program().report();
+    report.show();
+    QCOMPARE(Caption(report, "LB_Name"), name);
+    QVERIFY(!Shown(report, "LB_Name2"));
+    QCOMPARE(Comments(report), QStringList(5, kUnderscores));
+    QCOMPARE(report.findChild<QLabel*>("LB_Name")->textFormat(), Qt::PlainText);
+    report.hide();
+  }
+
+  void catalogueStar_data() {
+    QTest::addColumn<QString>("starName");
+    QTest::addColumn<QString>("alt");
+    QTest::addColumn<QString>("luminosity");
+    QTest::addColumn<QStringList>("remarks");
+    QTest::addColumn<QString>("secondName");  // empty: hidden
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("comments");
+    const QStringList none(5, QString());
+    QTest::newRow("with an alternate designation")
+        << "Betelgeuse" << "Alpha Orionis" << " I " << QStringList({"Red supergiant", "in Orion", "", "", ""})
+        << "Also Known As:  Alpha Orionis" << " I " << QStringList({"Red supergiant", "in Orion", "", "", ""});
+    QTest::newRow("alternate equals the name")
+        << "Vega" << "Vega" << "V" << none << "" << " V" << QStringList(5, kUnderscores);
+    QTest::newRow("alternate differs in case only")
+        << "Vega" << "VEGA" << "V" << none << "Also Known As:  VEGA" << " V" << QStringList(5, kUnderscores);
+    QTest::newRow("only the third remark")
+        << "Deneb" << "Deneb" << "Ia" << QStringList({"", "", "Farthest of the bright stars", "", ""}) << ""
+        << " Ia" << QStringList({"", "", "Farthest of the bright stars", "", ""});
+    QTest::newRow("unknown class from the record")
+        << "Mira" << "Omicron Ceti" << "?" << none << "Also Known As:  Omicron Ceti" << "" << QStringList(5, kUnderscores);
+    QTest::newRow("empty class") << "Mira" << "Mira" << "" << none << "" << "" << QStringList(5, kUnderscores);
+  }
+  void catalogueStar() {
+    QFETCH(QString, starName);
+    QFETCH(QString, alt);
+    QFETCH(QString, luminosity);
+    QFETCH(QStringList, remarks);
+    QFETCH(QString, secondName);
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, comments);
+    CalculatorFixture calc;
+    QVERIFY(calc.showMain());
+    // As an applied catalogue star leaves it: the record in the buffer, the flag set.
+    StarRecord& record = calc.program().catalogue().CurrentRecord;
+    record.StarName = starName;
+    record.AltDesignation = alt;
+    record.LuminosityClass = luminosity;
+    for (int i = 0; i < 5; ++i) record.Remarks[i] = remarks[i];
+    calc.program().star().StarFromCatalogue = true;
+    calc.program().star().setLabel("Something else");
+
+    TPrintForm& report = calc.program().report();
+    report.show();
+    QCOMPARE(Caption(report, "LB_Name"), "Star Name:  " + starName);
+    QCOMPARE(Shown(report, "LB_Name2"), !secondName.isEmpty());
+    if (!secondName.isEmpty()) QCOMPARE(Caption(report, "LB_Name2"), secondName);
+    QCOMPARE(Caption(report, "LB_SpectralClass"),
+             "Spectral Class:  " + calc.control<QAbstractButton>("SpectralButton")->text() + suffix);
+    QCOMPARE(Comments(report), comments);
+    report.hide();
+
+    // The second name comes back for the next star that has one.
+    record.AltDesignation = record.StarName + " B";
+    report.show();
+    QVERIFY(Shown(report, "LB_Name2"));
+    report.hide();
+  }
+
+  void sizePictureBrushes_data() {
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<QPoint>("centre");  // of the body, in the paint box
+    QTest::addColumn<int>("half");       // half-side of a square well inside it
+    QTest::addColumn<bool>("solid");
+    QTest::newRow("R 5, Sun hatched") << 5.0 << QPoint(80, 90) << 3 << false;
+    QTest::newRow("R 5.1, Sun solid") << 5.1 << QPoint(80, 90) << 3 << true;
+    QTest::newRow("R 0.2, star hatched") << 0.2 << QPoint(160, 90) << 7 << false;
+    QTest::newRow("R 0.19, star solid") << 0.19 << QPoint(160, 90) << 3 << true;
+    QTest::newRow("R 1, Sun hatched") << 1.0 << QPoint(80, 90) << 7 << false;
+    QTest::newRow("R 1, star hatched") << 1.0 << QPoint(160, 90) << 7 << false;
+    QTest::newRow("R 500, star spills right") << 500.0 << QPoint(290, 90) << 7 << false;
+  }
+  void sizePictureBrushes() {
+    QFETCH(double, radius);
+    QFETCH(QPoint, centre);
+    QFETCH(int, half);
+    QFETCH(bool, solid);
+    CalculatorFixture calc;
+    calc.program().star().StarRadius = radius;
+    TPrintForm& report = calc.program().report();
+    const QImage box = report.grab(QRect(120, 160, 300, 225)).toImage();
+    int white = 0, black = 0;
+    for (int y = centre.y() - half; y <= centre.y() + half; ++y)
+      for (int x = centre.x() - half; x <= centre.x() + half; ++x) {
+        const QColor c(box.pixel(x, y));
+        if (c == Qt::white) ++white;
+        if (c == Qt::black) ++black;
+      }
+    QVERIFY(black > 0);
+    QCOMPARE(white == 0, solid);
+    QCOMPARE(white + black, (2 * half + 1) * (2 * half + 1));  // black and white only
+  }
+
+  void hatchPatternsDiffer() {
+    // Between 0.2 and 5 both bodies are hatched, the Sun with one set of diagonals, the
+    // star with crossed ones: the star's square has dark pixels in both directions.
+    CalculatorFixture calc;
+    calc.program().star().StarRadius = 1.0;
+    const QImage box = calc.program().report().grab(QRect(120, 160, 300, 225)).toImage();
+    auto diagonalRuns = [&](QPoint c, int dx) {
+      int longest = 0;
+      for (int start = -6; start <= 6; ++start) {
+        int run = 0;
+        for (int i = -6; i <= 6; ++i) {
+          const bool dark = QColor(box.pixel(c.x() + start + i * dx, c.y() + i)) == Qt::black;
+          run = dark ? run + 1 : 0;
+          longest = std::max(longest, run);
+        }
+      }
+      return longest;
+    };
+    const QPoint sun(80, 90), star(160, 90);
+    QVERIFY(diagonalRuns(sun, -1) >= 5);  // "/" lines: up to the right
+    QVERIFY(diagonalRuns(sun, 1) < 3);
+    QVERIFY(diagonalRuns(star, -1) >= 5);
+    QVERIFY(diagonalRuns(star, 1) >= 5);
+  }
+
+  void fitToPageKeepsProportions_data() {
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QRect>("page");
+    QTest::addColumn<QRect>("target");
+    QTest::newRow("portrait page, width limits") << QSize(548, 564) << QRect(0, 0, 4760, 6814)
+                                                 << QRect(0, 0, 4760, 4899);
+    QTest::newRow("landscape page, height limits") << QSize(548, 564) << QRect(0, 0, 6814, 4760)
+                                                   << QRect(1094, 0, 4625, 4760);
+    QTest::newRow("offset page") << QSize(100, 50) << QRect(10, 20, 300, 300) << QRect(10, 20, 300, 150);
+    QTest::newRow("empty source") << QSize(0, 0) << QRect(0, 0, 100, 100) << QRect();
+  }
+  void fitToPageKeepsProportions() {
+    QFETCH(QSize, source);
+    QFETCH(QRect, page);
+    QFETCH(QRect, target);
+    QCOMPARE(FitToPage(source, page), target);
+  }
+
+  void cancelledPrintChangesNothing() {
+    CalculatorFixture calc;
+    MessageRecorder messages;
+    const QString pdf = calc.folder() + "/report.pdf";
+    PrintToFile dialog(pdf, false);
+    TPrintForm& report = calc.program().report();
+    report.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&report));
+    QTest::mouseClick(report.findChild<QPushButton*>("PrintButton"), Qt::LeftButton);
+    QCOMPARE(dialog.asked(), 1);
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(messages.count(), 0);
+    QVERIFY(report.findChild<QPushButton*>("PrintButton")->isVisible());
+    QVERIFY(report.findChild<QPushButton*>("CloseButton")->isVisible());
+    report.hide();
+  }
+
+  void printsOnePageScaledToFit() {
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdftoppm.isEmpty() || pdfinfo.isEmpty()) QSKIP("poppler-utils is needed to look at the printed page");
+    CalculatorFixture calc;
+    QVERIFY(calc.showMain());
+    MessageRecorder messages;
+    const QString pdf = calc.folder() + "/report.pdf";
+    PrintToFile dialog(pdf);
+    TPrintForm& report = calc.program().report();
+    report.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&report));
+    auto* print = report.findChild<QPushButton*>("PrintButton");
+    auto* ok = report.findChild<QPushButton*>("CloseButton");
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(dialog.asked(), 1);
+    QCOMPARE(messages.count(), 0);
+
+    // Back on screen: both buttons and the window's own colour.
+    QVERIFY(print->isVisible());
+    QVERIFY(ok->isVisible());
+    QCOMPARE(QColor(report.grab().toImage().pixel(540, 150)), ButtonFace());
+
+    QProcess info;
+    info.start(pdfinfo, {pdf});
+    QVERIFY(info.waitForFinished());
+    QVERIFY(QString::fromLatin1(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+
+    QProcess raster;
+    raster.start(pdftoppm, {"-r", "100", "-f", "1", "-l", "1", pdf, calc.folder() + "/page"});
+    QVERIFY(raster.waitForFinished());
+    const QStringList pages = QDir(calc.folder()).entryList({"page*.ppm"});
+    QCOMPARE(pages.size(), 1);
+    const QImage page(calc.folder() + "/" + pages.first());
+    QVERIFY(!page.isNull());
+
+    // Shape2's border (55, 410) to (490, 550) gives the scale across and down.
+    int bottom = -1;
+    Run edge;
+    for (int y = page.height() - 1; y >= 0 && bottom < 0; --y) {
+      const Run r = LongestDarkRun(page, y);
+      if (r.right - r.left > page.width() / 2) bottom = y, edge = r;
+    }
+    QVERIFY(bottom > 0);
+    int top = bottom - 1;
+    while (top > 0 && qGray(page.pixel(edge.left, top - 1)) < 128) --top;
+    const double across = (edge.right - edge.left) / 435.0;
+    const double down = (bottom - top) / 140.0;
+    QVERIFY2(qAbs(across - down) / across < 0.02, qPrintable(QStringLiteral("%1 vs %2").arg(across).arg(down)));
+    // Fit to the page: the form's width fills the printable width (A4 at 100 dpi is 827
+    // pixels across, less the margins).
+    QVERIFY2(548 * across > 0.8 * page.width() && 548 * across <= page.width(), qPrintable(QString::number(across)));
+
+    // On the page the background is white and the buttons are gone.
+    const double originX = edge.left - 55 * across, originY = top - 410 * across;
+    auto onPage = [&](QPoint p) { return QColor(page.pixel(int(originX + p.x() * across), int(originY + p.y() * across))); };
+    for (QPoint p : {QPoint(58, 265), QPoint(483, 265), QPoint(20, 240), QPoint(540, 150)})
+      QVERIFY2(qGray(onPage(p).rgb()) > 245, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    report.hide();
+  }
+
+  void printMenuShowsWithoutBlockingAndInfoIsRefused() {
+    CalculatorFixture calc;
+    QVERIFY(calc.showMain());
+    MessageRecorder messages;
+    PrintToFile dialog(calc.folder() + "/report.pdf", false);
+    auto* printItem = calc.main().findChild<QAction*>("Print1");
+    QVERIFY(printItem);
+    printItem->trigger();
+    TPrintForm& report = calc.program().report();
+    QVERIFY(report.isVisible());
+    QCOMPARE(dialog.asked(), 1);  // the Print button was pressed at once
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    const QString before = Caption(report, "LB_Temperature");
+
+    // The main window still works; the report keeps what it showed.
+    QVERIFY(calc.enterStar("3400", "1000"));
+    QTest::mouseClick(calc.control<QPushButton>("InfoButton"), Qt::LeftButton);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.lastText(), QStringLiteral("Cannot make a visible window modal"));
+    QCOMPARE(messages.messages().back().kind, MsgKind::Error);
+    QCOMPARE(messages.messages().back().buttons, MsgButtons::OK);
+    QVERIFY(report.isVisible());
+    QCOMPARE(Caption(report, "LB_Temperature"), before);
+
+    // File, Print again: brought to the front and printed with the texts it shows.
+    printItem->trigger();
+    QCOMPARE(dialog.asked(), 2);
+    QCOMPARE(Caption(report, "LB_Temperature"), before);
+    QTest::mouseClick(report.findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
+    QVERIFY(!report.isVisible());
+  }
+};
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"
