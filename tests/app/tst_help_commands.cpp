@@ -1,0 +1,247 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+
+#include "app/Uintro.h"
+#include "app/Umain.h"
+#include "app/program.h"
+#include "platform/message_dialog.h"
+#include "platform/widgets/help_window.h"
+
+namespace {
+QString KvnProgram() { return QDir(qEnvironmentVariable("KVN_RUN_DIR")).filePath(QStringLiteral("kvn20")); }
+
+QString SourceHelpFile() {
+  return QDir(qEnvironmentVariable("KVN_SOURCE_DIR")).filePath(QStringLiteral("resources/kvn20.hlp"));
+}
+
+// A calculator running in a folder of its own, with or without its help file, its main
+// window on screen and active.
+class Calculator {
+ public:
+  explicit Calculator(bool withHelpFile) {
+    old_ = QDir::currentPath();
+    if (withHelpFile) QFile::copy(SourceHelpFile(), dir_.filePath(QStringLiteral("kvn20.hlp")));
+    QDir::setCurrent(dir_.path());
+    program_ = std::make_unique<Program>();
+    main().show();
+  }
+  ~Calculator() {
+    program_.reset();
+    QDir::setCurrent(old_);
+  }
+  Program& program() { return *program_; }
+  TMAIN& main() { return program_->mainWindow(); }
+  QString dir() const { return dir_.path(); }
+  bool ready() { return QTest::qWaitForWindowActive(&main()); }
+  QString helpText() {
+    auto* text = program_->help().findChild<QTextBrowser*>(QStringLiteral("HelpText"));
+    return text ? text->toPlainText() : QString();
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QString old_;
+  std::unique_ptr<Program> program_;
+};
+
+// Opens the Help menu with its access key and picks an item by its own, as a person would.
+bool ChooseFromHelpMenu(TMAIN& main, Qt::Key item) {
+  QTest::keyClick(&main, Qt::Key_H, Qt::AltModifier);
+  auto* menu = main.findChild<QMenu*>(QStringLiteral("Help1"));
+  if (!menu || !QTest::qWaitFor([&] { return menu->isVisible(); })) return false;
+  QTest::keyClick(menu, item);
+  return QTest::qWaitFor([&] { return !menu->isVisible(); });
+}
+}  // namespace
+
+class TestHelpCommands : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    QVERIFY2(QFile::exists(SourceHelpFile()), qPrintable(SourceHelpFile()));
+    // Closing the calculator's windows must not end the test run.
+    QApplication::setQuitOnLastWindowClosed(false);
+  }
+
+  // Help, Contents and Help, Theory open the help window at their topic, also when no
+  // help window has been opened before.
+  void helpMenuOpensTopic_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("Contents") << "Contents1" << int(Qt::Key_C) << "CONTENTS" << "Kelvane Help: Contents";
+    QTest::newRow("Theory") << "Theory1" << int(Qt::Key_T) << "THEORY" << "Theory: the Hertzsprung-Russell Diagram";
+  }
+  void helpMenuOpensTopic() {
+    QFETCH(QString, item);
+    QFETCH(int, key);
+    QFETCH(QString, topic);
+    QFETCH(QString, heading);
+    Calculator calc(true);
+    QVERIFY(calc.ready());
+    auto* action = calc.main().findChild<QAction*>(item);
+    QVERIFY(action);
+    QSignalSpy triggered(action, &QAction::triggered);
+    QVERIFY(!calc.program().helpOpen());
+    QVERIFY(ChooseFromHelpMenu(calc.main(), Qt::Key(key)));
+    QCOMPARE(triggered.count(), 1);
+    QVERIFY(calc.program().helpOpen());
+    HelpWindow& help = calc.program().help();
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.currentTopic(), topic);
+    QVERIFY(calc.helpText().startsWith(heading));
+  }
+
+  // Asked again while open, the one help window moves to the new topic.
+  void secondRequestReusesTheWindow() {
+    Calculator calc(true);
+    QVERIFY(calc.ready());
+    QVERIFY(ChooseFromHelpMenu(calc.main(), Qt::Key_C));
+    HelpWindow* first = &calc.program().help();
+    calc.main().activateWindow();
+    QVERIFY(calc.ready());
+    QVERIFY(ChooseFromHelpMenu(calc.main(), Qt::Key_T));
+    QCOMPARE(&calc.program().help(), first);
+    QCOMPARE(first->currentTopic(), QString("THEORY"));
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                           [](QWidget* w) { return w->objectName() == "HelpWindow"; }),
+             1);
+  }
+
+  // F1 asks for the help of the control with the focus: the two controls with a help
+  // context open their topics, any other control the contents.
+  void f1OnControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("spectral class button") << "SpectralButton" << "SPECTRAL_CLASSES";
+    QTest::newRow("Plot") << "PlotButton" << "PLOTTING";
+    QTest::newRow("temperature box") << "EB_Temp" << "CONTENTS";
+    QTest::newRow("temperature bar") << "SB_temp" << "CONTENTS";
+    QTest::newRow("Info") << "InfoButton" << "CONTENTS";
+  }
+  void f1OnControl() {
+    QFETCH(QString, control);
+    QFETCH(QString, topic);
+    Calculator calc(true);
+    QVERIFY(calc.ready());
+    auto* w = calc.main().findChild<QWidget*>(control);
+    QVERIFY(w);
+    w->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([&] { return w->hasFocus(); }));
+    MessageRecorder messages;
+    QTest::keyClick(w, Qt::Key_F1);
+    QVERIFY(calc.program().helpOpen());
+    QVERIFY(calc.program().help().isVisible());
+    QCOMPARE(calc.program().help().currentTopic(), topic);
+    // F1 only asks for help: nothing else happened to the star or the windows.
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(calc.program().star().StarTemperature, 5800.0);
+  }
+
+  // F1 reaches the topic by Tab from the temperature bar, the way a keyboard user gets
+  // to the spectral class button.
+  void f1AfterTabbingToSpectralButton() {
+    Calculator calc(true);
+    QVERIFY(calc.ready());
+    auto* bar = calc.main().findChild<QScrollBar*>(QStringLiteral("SB_temp"));
+    auto* button = calc.main().findChild<QPushButton*>(QStringLiteral("SpectralButton"));
+    QVERIFY(bar && button);
+    bar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(bar, Qt::Key_Tab);
+    QVERIFY(QTest::qWaitFor([&] { return button->hasFocus(); }));
+    QTest::keyClick(button, Qt::Key_F1);
+    QCOMPARE(calc.program().help().currentTopic(), QString("SPECTRAL_CLASSES"));
+  }
+
+  // Without the help file the help window says where it looked; the calculator goes on.
+  void missingHelpFile() {
+    Calculator calc(false);
+    QVERIFY(calc.ready());
+    MessageRecorder messages;
+    QVERIFY(ChooseFromHelpMenu(calc.main(), Qt::Key_T));
+    QVERIFY(calc.program().help().isVisible());
+    QCOMPARE(calc.program().help().currentTopic(), QString());
+    QCOMPARE(calc.helpText(), QString("The help file kvn20.hlp could not be found in %1.")
+                                  .arg(QDir::toNativeSeparators(QDir(calc.dir()).absolutePath())));
+    QCOMPARE(messages.count(), 0);
+    QVERIFY(calc.main().isVisible());
+    QVERIFY(calc.main().isEnabled());
+  }
+
+  // File, Close ends the program, and an open help window closes with it.
+  void helpClosesWithTheProgram() {
+    Calculator calc(true);
+    QVERIFY(calc.ready());
+    QVERIFY(ChooseFromHelpMenu(calc.main(), Qt::Key_C));
+    HelpWindow& help = calc.program().help();
+    QVERIFY(help.isVisible());
+    auto* close = calc.main().findChild<QAction*>(QStringLiteral("Close1"));
+    QVERIFY(close);
+    calc.main().activateWindow();
+    QVERIFY(calc.ready());
+    QTest::keyClick(&calc.main(), Qt::Key_F, Qt::AltModifier);
+    auto* file = calc.main().findChild<QMenu*>(QStringLiteral("File1"));
+    QVERIFY(file && QTest::qWaitFor([&] { return file->isVisible(); }));
+    QTest::keyClick(file, Qt::Key_C);
+    QVERIFY(QTest::qWaitFor([&] { return !calc.main().isVisible(); }));
+    QVERIFY(!calc.program().intro().isVisible());
+    QVERIFY(!help.isVisible());
+  }
+
+  // The program's command line: --help-contents is its only option; anything else gives
+  // the usage line and no calculator.
+  void commandLineRejectsOtherArguments_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("unknown option") << QStringList{"--no-such-option"};
+    QTest::newRow("a file name") << QStringList{"hrdata.dat"};
+    QTest::newRow("option and more") << QStringList{"--help-contents", "THEORY"};
+  }
+  void commandLineRejectsOtherArguments() {
+    QFETCH(QStringList, args);
+    const QString program = KvnProgram();
+    if (!QFile::exists(program)) QSKIP("kvn20 is not built");
+    QTemporaryDir dir;
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(program, args);
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 2);
+    const QStringList lines = QString::fromLocal8Bit(p.readAllStandardError()).trimmed().split('\n');
+    QCOMPARE(lines.last(), QString("usage: kvn20 [--help-contents]"));
+    QVERIFY(QDir(dir.path()).isEmpty());
+  }
+
+  // With --help-contents the program keeps running on its help window alone.
+  void helpContentsKeepsRunning() {
+    const QString program = KvnProgram();
+    if (!QFile::exists(program)) QSKIP("kvn20 is not built");
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(SourceHelpFile(), dir.filePath("kvn20.hlp")));
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(program, {"--help-contents"});
+    QVERIFY(p.waitForStarted(20000));
+    QVERIFY(!p.waitForFinished(1500));
+    p.terminate();
+    if (!p.waitForFinished(5000)) p.kill();
+    QVERIFY(!QString::fromLocal8Bit(p.readAllStandardError()).contains("usage:"));
+  }
+};
+
+QTEST_MAIN(TestHelpCommands)
+#include "tst_help_commands.moc"
