@@ -16,11 +16,15 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStorageInfo>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include "platform/file_names.h"
 #include "platform/hourglass_cursor.h"
@@ -50,12 +54,23 @@ QString JoinPath(const QString& dir, const QString& name) {
   return dir.endsWith(QLatin1Char('/')) ? dir + name : dir + QLatin1Char('/') + name;
 }
 
-bool SameFile(const QString& a, const QString& b) {
-  struct stat sa {}, sb {};
-  if (::stat(QFile::encodeName(a).constData(), &sa) != 0) return false;
-  if (::stat(QFile::encodeName(b).constData(), &sb) != 0) return false;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
+// Closes on every way out; close() reports the result when it matters.
+struct FileDescriptor {
+  explicit FileDescriptor(int d) : fd(d) {}
+  ~FileDescriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int close() {
+    const int result = ::close(fd);
+    fd = -1;
+    return result;
+  }
+  int fd;
+};
+
+QString ErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QFont ArialFont(int pixelSize, bool bold, bool italic) {
   QFont f(QStringLiteral("Arial"));
@@ -123,38 +138,60 @@ QString CopyToDirectory(const QString& source, const QString& destination) {
   if (PathHasAttr(target, faDirectory)) target = JoinPath(target, QFileInfo(source).fileName());
 
   std::vector<char> buffer(CopyChunkSize);
-  QFile in(source);
-  if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+  const FileDescriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+  struct stat sourceInfo {};
+  if (in.fd < 0 || ::fstat(in.fd, &sourceInfo) != 0 || S_ISDIR(sourceInfo.st_mode))
     throw FileOpenError(QStringLiteral("Cannot open file %1").arg(source));
+
   // Opening the target would empty the source when both are the same file.
-  if (SameFile(source, target)) return target;
+  const QByteArray targetName = QFile::encodeName(target);
+  struct stat existing {};
+  if (::stat(targetName.constData(), &existing) == 0 && existing.st_dev == sourceInfo.st_dev &&
+      existing.st_ino == sourceInfo.st_ino)
+    return target;
 
-  QFile out(target);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+  // The old contents are overwritten in place and the rest cut off at the end: the same
+  // file as emptying it first, without giving its blocks back and taking them again.
+  FileDescriptor out(::open(targetName.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+  struct stat targetInfo {};
+  if (out.fd < 0 || ::fstat(out.fd, &targetInfo) != 0)
     throw FileCreateError(QStringLiteral("Cannot create file %1").arg(target));
+  const auto writeFailed = [&] {
+    return FileWriteError(QStringLiteral("Cannot write file %1: %2").arg(target, ErrorText(errno)));
+  };
 
+  qint64 total = 0;
   for (;;) {
-    const qint64 got = in.read(buffer.data(), CopyChunkSize);
-    if (got < 0)
-      throw FileWriteError(QStringLiteral("Cannot read file %1: %2").arg(source, in.errorString()));
-    if (got > 0 && out.write(buffer.data(), got) != got)
-      throw FileWriteError(QStringLiteral("Cannot write file %1: %2").arg(target, out.errorString()));
-    if (got < CopyChunkSize) break;
+    const ssize_t got = ::read(in.fd, buffer.data(), CopyChunkSize);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw FileWriteError(QStringLiteral("Cannot read file %1: %2").arg(source, ErrorText(errno)));
+    }
+    if (got == 0) break;
+    for (ssize_t done = 0; done < got;) {
+      const ssize_t put = ::write(out.fd, buffer.data() + done, size_t(got - done));
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) {
+        if (put == 0) errno = ENOSPC;
+        throw writeFailed();
+      }
+      done += put;
+    }
+    total += got;
   }
 
-  // The installed program must stay runnable.
-  const QFile::Permissions sourcePermissions = in.permissions();
-  if (sourcePermissions & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)) {
-    QFile::Permissions p = out.permissions();
-    if (p & QFile::ReadOwner) p |= QFile::ExeOwner;
-    if (p & QFile::ReadGroup) p |= QFile::ExeGroup;
-    if (p & QFile::ReadOther) p |= QFile::ExeOther;
-    if (!out.setPermissions(p))
-      throw FileWriteError(QStringLiteral("Cannot write file %1: %2").arg(target, out.errorString()));
+  if (S_ISREG(targetInfo.st_mode)) {
+    if (::ftruncate(out.fd, off_t(total)) != 0) throw writeFailed();
+    // The installed program must stay runnable: execute wherever it may be read.
+    if (sourceInfo.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) {
+      mode_t mode = targetInfo.st_mode & 07777;
+      if (mode & S_IRUSR) mode |= S_IXUSR;
+      if (mode & S_IRGRP) mode |= S_IXGRP;
+      if (mode & S_IROTH) mode |= S_IXOTH;
+      if (::fchmod(out.fd, mode) != 0) throw writeFailed();
+    }
   }
-  out.close();
-  if (out.error() != QFileDevice::NoError)
-    throw FileWriteError(QStringLiteral("Cannot write file %1: %2").arg(target, out.errorString()));
+  if (out.close() != 0) throw writeFailed();
   return target;
 }
 

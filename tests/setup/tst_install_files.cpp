@@ -90,6 +90,14 @@ class TestInstallFiles : public QObject {
     } catch (const FileOpenError& e) {
       QCOMPARE(e.text(), QString("Cannot open file no-such-file.bmp"));
     }
+    QDir().mkdir(dir.filePath("readme.txt"));  // a folder is no file component
+    try {
+      CopyToDirectory(dir.filePath("readme.txt"), dir.filePath("elsewhere"));
+      QFAIL("a folder was copied as a file");
+    } catch (const FileOpenError& e) {
+      QCOMPARE(e.text(), "Cannot open file " + dir.filePath("readme.txt"));
+    }
+    QVERIFY(!QFileInfo::exists(dir.filePath("elsewhere")));
 
     QDir().mkpath(dir.filePath("out/in.bin/inside"));  // a folder where the file must go
     try {
