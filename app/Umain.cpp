@@ -295,6 +295,12 @@ void TMAIN::CreateControls() {
   client->setFixedSize(623, 432);
   client->setFont(Arial(13));
   client->setMouseTracking(true);
+  // Group boxes with their caption set into the top line of the frame, so that the
+  // controls' places inside them are measured from the box's own top.
+  client->setStyleSheet(QStringLiteral(
+      "QGroupBox { border: 1px solid #a0a0a0; border-radius: 2px; margin-top: 7px; }"
+      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+      " left: 7px; padding: 0px 2px; }"));
   setCentralWidget(client);
 
   CreateDiagramArea(client);
@@ -302,6 +308,7 @@ void TMAIN::CreateControls() {
   // File operations.
   GB_FileOp = new QGroupBox(QStringLiteral("File Operations"), client);
   GB_FileOp->setObjectName(QStringLiteral("GB_FileOp"));
+  GB_FileOp->setAccessibleName(GB_FileOp->title());
   GB_FileOp->setGeometry(372, 0, 241, 65);
   GetDataButton = MakeButton(GB_FileOp, "GetDataButton", QString(),
                              QStringLiteral("Import star from file"), QRect(48, 20, 37, 37));
@@ -315,6 +322,7 @@ void TMAIN::CreateControls() {
   // Radius readout.
   GB_Result = new QGroupBox(QStringLiteral("Approximate Stellar Radius"), client);
   GB_Result->setObjectName(QStringLiteral("GB_Result"));
+  GB_Result->setAccessibleName(GB_Result->title());
   GB_Result->setGeometry(372, 80, 241, 61);
   LB_Radius1 = MakeLabel(GB_Result, "LB_Radius1", QStringLiteral("1.00 Solar Radii"), 12, 20, Arial(13));
   SetTextColour(LB_Radius1, kRed);
@@ -342,6 +350,7 @@ void TMAIN::CreateControls() {
   // Absolute magnitude.
   GroupBox1 = new QGroupBox(QStringLiteral("Absolute Visual Magnitude"), client);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setAccessibleName(GroupBox1->title());
   GroupBox1->setGeometry(424, 244, 193, 73);
   Label6 = MakeLabel(GroupBox1, "Label6", QStringLiteral("Mv ="), 12, 36, Arial(16, true));
   EB_Mv = MakeBox(GroupBox1, "EB_Mv", QString(), QRect(52, 32, 49, 24),
@@ -359,6 +368,7 @@ void TMAIN::CreateControls() {
   // Temperature and brightness.
   GB_Data = new QGroupBox(QStringLiteral("Data"), client);
   GB_Data->setObjectName(QStringLiteral("GB_Data"));
+  GB_Data->setAccessibleName(GB_Data->title());
   GB_Data->setGeometry(8, 320, 609, 109);
   GB_Data->setMouseTracking(true);
   LB_Temp = MakeLabel(GB_Data, "LB_Temp", QStringLiteral("Temperature (K) "), 44, 12, Arial(13));
@@ -423,6 +433,10 @@ void TMAIN::CreateControls() {
     PN_HRInfo->setPalette(p);
   }
   PN_HRInfo->setAccessibleName(QStringLiteral("Star information"));
+
+  // Arial throughout, also where the platform gives a class of control a font of its own.
+  for (QWidget* w : client->findChildren<QWidget*>())
+    if (!w->testAttribute(Qt::WA_SetFont)) w->setFont(Arial(13));
 }
 
 void TMAIN::CreateDiagramArea(QWidget* client) {
@@ -445,6 +459,7 @@ void TMAIN::CreateDiagramArea(QWidget* client) {
   HRdia->setAccessibleName(QStringLiteral("Hertzsprung-Russell Diagram"));
   HRdia->setMouseTracking(true);
   HRStar = MakeImage(client, "HRStar", MakeTemplateStarImage(), QPoint(344, 28));
+  HRStar->setAccessibleName(QStringLiteral("Star"));
   HRStar->hide();
   Marker = MakeImage(client, "Marker", MakeMarkerImage(), QPoint(184, 161));
   Marker->setAccessibleName(QStringLiteral("Current star"));
@@ -843,9 +858,4 @@ void TMAIN::SpcSelect2Click() {
 // Handlers defined elsewhere. Until a handler's own file defines it, it is defined here,
 // one per line; whoever defines one in its own file deletes its line here.
 // ============================================================================================
-void TMAIN::GetDataButtonClick() {}
-void TMAIN::ImportDataClick() {}
-void TMAIN::AddDataClick() {}
-void TMAIN::SaveDataClick() {}
-void TMAIN::SaveData_Click() {}
 // ============================================================================================

@@ -1,0 +1,72 @@
+#pragma once
+// A fresh calculator in a temporary working directory, its main window found by name.
+#include <QAbstractButton>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/Umain.h"
+#include "app/program.h"
+
+class MainWindowFixture {
+ public:
+  // shown: show the main window as the title window does and wait until it is on screen.
+  explicit MainWindowFixture(bool shown = true) {
+    previousDir_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    program_ = std::make_unique<Program>();
+    if (shown) {
+      window().show();
+      if (!QTest::qWaitForWindowExposed(&window())) qWarning("main window not exposed");
+      window().activateWindow();
+      QApplication::setActiveWindow(&window());
+    }
+  }
+  ~MainWindowFixture() {
+    program_.reset();
+    QDir::setCurrent(previousDir_);
+  }
+
+  Program& program() { return *program_; }
+  TMAIN& window() { return program_->mainWindow(); }
+  QWidget* client() { return window().centralWidget(); }
+
+  template <typename T = QWidget>
+  T* find(const QString& name) {
+    T* w = window().findChild<T*>(name);
+    if (!w) qWarning("no control %s", qPrintable(name));
+    return w;
+  }
+  QString text(const QString& name) { return TextOf(find(name)); }
+
+  static QString TextOf(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    return QString();
+  }
+
+  // The marker's top left corner in window (client) coordinates.
+  QPoint markerAt() { return find("Marker")->pos(); }
+
+  // Replaces a box's text the way a person does: click into it, select all, type.
+  void type(const QString& box, const QString& text) {
+    auto* e = find<QLineEdit>(box);
+    QTest::mouseClick(e, Qt::LeftButton);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, text);
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QString previousDir_;
+  std::unique_ptr<Program> program_;
+};
