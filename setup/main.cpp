@@ -3,7 +3,8 @@
 
 int main(int argc, char** argv) {
   KelvaneApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral("Setup"));
+  // The application's own name; a display name would be appended to the window title.
+  QApplication::setApplicationName(QStringLiteral("Setup"));
   TSetup setup;
   setup.show();
   return app.exec();

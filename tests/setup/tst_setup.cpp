@@ -137,6 +137,8 @@ class TestSetupWindow : public QObject {
     // The default target is in the user's home.
     QCOMPARE(pathBox(*w)->text(), world.home + "/KELVANE2");
     QCOMPARE(pathBox(*w)->toolTip(), QString("Specify a valid path"));
+    QCOMPARE(pathBox(*w)->accessibleName(), QString("Specify a valid path"));
+    QCOMPARE(w->findChild<QProgressBar*>("PrgGauge")->accessibleName(), QString("Progress Indicator"));
     QCOMPARE(w->findChild<QLabel*>("Label3")->text(), QString("Installing:"));
     QCOMPARE(w->findChild<QLabel*>("Label2")->text(), QString("Kelvane for Windows 2.00"));
     QCOMPARE(w->findChild<QLabel*>("Label4")->text(), QString("Progress Indicator"));
