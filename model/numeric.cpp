@@ -48,7 +48,6 @@ int roundDecimalText(const char* exact, int len, int decimals, char* out) {
   }
   return w;
 }
-
 }  // namespace
 
 QString TrimLeadingSpaces(const QString& s) {
@@ -97,22 +96,62 @@ QString GroupThousands(const QString& s) {
   return out;
 }
 
+namespace {
+
+// Fast case, for |x| * 10^decimals below 10^15: the product y is off by at most half
+// an ulp, and fma gives that error e exactly. The fraction of y lies on y's ulp grid, as
+// does one half, so a fraction other than one half decides alone; at one half the sign
+// of e tells a tie (e = 0, away from zero) from just above or below it. Writes the
+// magnitude's digits into `out` and returns their count, or 0 when out of range.
+int quickFixedDigits(double ax, int decimals, char* out) {
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (decimals >= int(std::size(kPow10))) return 0;
+  const double p = kPow10[decimals];
+  const double y = ax * p;
+  if (!(y < 1e15)) return 0;
+  const double whole = std::floor(y);
+  const double fraction = y - whole;  // exact
+  const bool up = fraction > 0.5 || (fraction == 0.5 && std::fma(ax, p, -y) >= 0);
+  unsigned long long k = static_cast<unsigned long long>(whole) + (up ? 1 : 0);
+  char reversed[24];
+  int n = 0;
+  do {
+    reversed[n++] = char('0' + k % 10);
+    k /= 10;
+  } while (k != 0);
+  while (n < decimals + 1) reversed[n++] = '0';  // at least one integer digit
+  int w = 0;
+  for (int i = n - 1; i >= 0; --i) {
+    if (i == decimals - 1) out[w++] = '.';
+    out[w++] = reversed[i];
+  }
+  return w;
+}
+
+}  // namespace
+
 QString FormatFixed(double x, int width, int decimals) {
   decimals = std::clamp(decimals, 0, 60);
   QString body;
   if (!std::isfinite(x)) {
     body = std::isnan(x) ? QStringLiteral("NAN") : (x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF"));
   } else {
-    // glibc prints the exact binary value correctly rounded. A double can lie closer to a
-    // decimal tie than 10^-(decimals+17) only when it is at least 10^-(decimals+1), so
-    // 2*decimals+20 digits always tell a tie (or more) from just below one.
-    const int precision = 2 * decimals + 20;
-    char exact[320 + 2 * 60 + 20 + 8];  // up to 309 integer digits, the point, the fraction
-    const int n = std::snprintf(exact, sizeof exact, "%.*f", precision, std::fabs(x));
-    char text[sizeof exact + 4];
+    char text[320 + 2 * 60 + 20 + 12];
     int len = 0;
     if (x < 0) text[len++] = '-';  // -0.001 keeps its sign: "-0.00"
-    len += roundDecimalText(exact, std::clamp(n, 0, int(sizeof exact) - 1), decimals, text + len);
+    const int quick = quickFixedDigits(std::fabs(x), decimals, text + len);
+    if (quick > 0) {
+      len += quick;
+    } else {
+      // glibc prints the exact binary value correctly rounded. A double can lie closer to
+      // a decimal tie than 10^-(decimals+17) only when it is at least 10^-(decimals+1),
+      // so 2*decimals+20 digits always tell a tie (or more) from just below one.
+      const int precision = 2 * decimals + 20;
+      char exact[320 + 2 * 60 + 20 + 8];  // up to 309 integer digits, the point, the fraction
+      const int n = std::snprintf(exact, sizeof exact, "%.*f", precision, std::fabs(x));
+      len += roundDecimalText(exact, std::clamp(n, 0, int(sizeof exact) - 1), decimals, text + len);
+    }
     body = QString::fromLatin1(text, len);
   }
   if (body.size() < width) body.prepend(QString(width - body.size(), QLatin1Char(' ')));

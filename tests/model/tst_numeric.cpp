@@ -50,6 +50,10 @@ class TestNumeric : public QObject {
     QTest::newRow("exact tie 0.5") << 0.5 << 0 << 0 << "1";
     QTest::newRow("1.005 is stored below the tie") << 1.005 << 0 << 2 << "1.00";
     QTest::newRow("2.675 is stored below the tie") << 2.675 << 0 << 2 << "2.67";
+    QTest::newRow("0.15 is stored below, times 10 rounds to a tie") << 0.15 << 0 << 1 << "0.1";
+    QTest::newRow("0.35 is stored below") << 0.35 << 0 << 1 << "0.3";
+    QTest::newRow("1.45 is stored below") << 1.45 << 0 << 1 << "1.4";
+    QTest::newRow("0.45 is stored above") << 0.45 << 0 << 1 << "0.5";
     QTest::newRow("just below 0.5") << std::nextafter(0.5, 0.0) << 0 << 0 << "0";
     QTest::newRow("just below 0.125") << std::nextafter(0.125, 0.0) << 0 << 2 << "0.12";
     QTest::newRow("just above -0.125") << std::nextafter(-0.125, 0.0) << 0 << 2 << "-0.12";
