@@ -30,8 +30,13 @@ class HintFilter : public QObject {
 
 void EnsureFilter() {
   auto* app = QCoreApplication::instance();
-  if (!app || app->findChild<HintFilter*>(QString(), Qt::FindDirectChildrenOnly)) return;
-  app->installEventFilter(new HintFilter(app));
+  // Found by name: the filter class has no meta-object of its own, so a typed look-up
+  // would match any child of the application.
+  static const QString name = QStringLiteral("KelvaneHintFilter");
+  if (!app || app->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) return;
+  auto* filter = new HintFilter(app);
+  filter->setObjectName(name);
+  app->installEventFilter(filter);
 }
 }  // namespace
 
