@@ -118,6 +118,8 @@ QScrollBar* MakeBar(QWidget* parent, const char* name, const QRect& geometry, in
   s->setSingleStep(1);
   s->setPageStep(largeStep);
   s->setFocusPolicy(Qt::StrongFocus);
+  // Right and End go towards the maximum, as the marks under the bars say.
+  s->setInvertedControls(false);
   s->setAccessibleName(accessible);
   return s;
 }
@@ -564,6 +566,10 @@ bool TMAIN::eventFilter(QObject* watched, QEvent* event) {
         HRStarMouseDown(static_cast<QWidget*>(watched));
         return true;
       }
+      // The diagram's images take their press, so it does not travel on to the window
+      // and the release still finds them pressed.
+      if (watched == HRdia || watched == Marker || watched == XMark || watched == YMark1 || watched == YMark2)
+        return true;
       break;
     }
     case QEvent::MouseButtonRelease: {
@@ -607,6 +613,14 @@ bool TMAIN::eventFilter(QObject* watched, QEvent* event) {
 bool TMAIN::KeyFilter(QObject* watched, QKeyEvent* event) {
   if (watched == SpcSelect2 && event->key() == Qt::Key_Escape) {
     HideSpectralList();
+    return true;
+  }
+  if ((watched == SB_temp || watched == SB_Lum) &&
+      (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)) {
+    // Page up is a large step to the left, page down one to the right.
+    static_cast<QScrollBar*>(watched)->triggerAction(event->key() == Qt::Key_PageUp
+                                                         ? QAbstractSlider::SliderPageStepSub
+                                                         : QAbstractSlider::SliderPageStepAdd);
     return true;
   }
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;

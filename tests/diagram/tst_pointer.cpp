@@ -1,0 +1,254 @@
+// The pointer on the real main window: the readout panel and the marks follow moves over
+// the diagram, the controls around it hide them, and clicks set the current star.
+#include <QAction>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QtTest>
+#include <cmath>
+
+#include "model/spectral_scale.h"
+#include "program_fixture.h"
+
+namespace {
+
+bool ReadoutShown(TMAIN& w) {
+  return w.PN_CV->isVisible() && w.XMark->isVisible() && w.YMark1->isVisible() && w.YMark2->isVisible();
+}
+
+bool NothingShown(TMAIN& w) {
+  return !w.PN_CV->isVisible() && !w.XMark->isVisible() && !w.YMark1->isVisible() && !w.YMark2->isVisible();
+}
+
+}  // namespace
+
+class TestPointer : public QObject {
+  Q_OBJECT
+ private slots:
+  void hiddenAtStart();
+  void moves_data();
+  void moves();
+  void leavingKeepsLastPosition();
+  void clickBeforeAnyMove();
+  void clicks_data();
+  void clicks();
+  void otherMoves();
+  void legendPicture();
+};
+
+void TestPointer::hiddenAtStart() {
+  ProgramFixture f;
+  QVERIFY(f.showMain());
+  TMAIN& w = f.main();
+  QVERIFY(NothingShown(w));
+  QCOMPARE(w.PN_CV->geometry(), QRect(15, 308, 330, 93));
+  const QStringList captions{w.LB_Legend->text(), w.Label1->text(), w.Label7->text(), w.Label8->text()};
+  QCOMPARE(captions, (QStringList{"H-R Diagram Values:", "Temperature:", "Spectral Class:", "Mv:"}));
+  QCOMPARE(w.LB_T2->pos(), QPoint(106, 36));
+  QCOMPARE(w.LB_SpC->pos(), QPoint(106, 52));
+  QCOMPARE(w.LB_Mv2->pos(), QPoint(106, 68));
+  QCOMPARE(w.Image1->geometry(), QRect(172, 6, 150, 80));
+}
+
+void TestPointer::moves_data() {
+  QTest::addColumn<QPoint>("at");
+  QTest::addColumn<bool>("inside");
+  QTest::addColumn<QString>("temperature");
+  QTest::addColumn<QString>("spectral");
+  QTest::addColumn<QString>("mv");
+  QTest::newRow("the Sun's column") << QPoint(186, 130) << true << "5,800" << "G2" << " 4.88";
+  QTest::newRow("top left corner clamps to O5") << QPoint(33, 3) << true << "45,000" << "O5" << "-8.10";
+  QTest::newRow("bottom right corner clamps to M8") << QPoint(281, 243) << true << "2,620" << "M8" << "17.26";
+  QTest::newRow("magnitude zero") << QPoint(110, 89) << true << "9,470" << "A0" << " 0.00";
+  QTest::newRow("right of the area") << QPoint(282, 100) << false << "" << "" << "";
+  QTest::newRow("left of the area") << QPoint(32, 100) << false << "" << "" << "";
+  QTest::newRow("above the area") << QPoint(150, 2) << false << "" << "" << "";
+  QTest::newRow("below the area") << QPoint(150, 244) << false << "" << "" << "";
+}
+
+void TestPointer::moves() {
+  QFETCH(QPoint, at);
+  QFETCH(bool, inside);
+  QFETCH(QString, temperature);
+  QFETCH(QString, spectral);
+  QFETCH(QString, mv);
+  ProgramFixture f;
+  QVERIFY(f.showMain());
+  TMAIN& w = f.main();
+  // The marker (to M6.5, far right) and the reference stars go out of the way, and the
+  // readout starts shown, so that leaving the area visibly hides it.
+  f.typeTemperature(QStringLiteral("3000"));
+  w.ShowReferenceStars1->trigger();
+  QTest::mouseMove(w.HRdia, QPoint(100, 120));
+  QVERIFY(ReadoutShown(w));
+
+  QTest::mouseMove(w.HRdia, at);
+  if (!inside) {
+    QVERIFY(NothingShown(w));
+    QCOMPARE(w.DiagramPointer, QPoint(100, 120));
+    return;
+  }
+  QVERIFY(ReadoutShown(w));
+  QVERIFY(w.Marker->isVisible());
+  QCOMPARE(w.LB_T2->text(), temperature);
+  QCOMPARE(w.LB_SpC->text(), spectral);
+  QCOMPARE(w.LB_Mv2->text(), mv);
+  QCOMPARE(w.XMark->geometry(), QRect(at.x() + 4, 271, 2, 10));
+  QCOMPARE(w.YMark1->geometry(), QRect(37, at.y() + 36, 10, 1));
+  QCOMPARE(w.YMark2->geometry(), QRect(280, at.y() + 36, 10, 1));
+  QCOMPARE(w.DiagramPointer, at);
+  // The readout panel lies above the "Data" group box.
+  QWidget* top = w.centralWidget()->childAt(QPoint(20, 330));
+  QVERIFY(top == w.PN_CV || w.PN_CV->isAncestorOf(top));
+}
+
+void TestPointer::leavingKeepsLastPosition() {
+  ProgramFixture f;
+  QVERIFY(f.showMain());
+  TMAIN& w = f.main();
+  f.typeTemperature(QStringLiteral("3000"));  // the marker leaves the Sun's place
+  w.ShowReferenceStars1->trigger();            // and so does the Sun's reference star
+  QTest::mouseMove(w.HRdia, QPoint(186, 130));
+  QTest::mouseMove(w.HRdia, QPoint(300, 260));  // over the axis labels
+  QVERIFY(NothingShown(w));
+  // The click there takes the last position inside the area.
+  QTest::mouseClick(w.HRdia, Qt::LeftButton, {}, QPoint(300, 260));
+  QCOMPARE(w.EB_Temp->text(), QStringLiteral(" 5,800"));
+  QCOMPARE(w.SpectralButton->text(), QStringLiteral("G2"));
+  QCOMPARE(w.EB_Mv->text(), QStringLiteral(" 4.88"));
+  QCOMPARE(w.Marker->pos(), QPoint(184, 161));  // column 186, row 166 = 130 + 36
+}
+
+void TestPointer::clickBeforeAnyMove() {
+  ProgramFixture f;
+  QVERIFY(f.showMain());
+  TMAIN& w = f.main();
+  QCOMPARE(w.DiagramPointer, QPoint(0, 0));
+  QTest::mouseClick(w.HRdia, Qt::LeftButton, {}, QPoint(10, 260));
+  QCOMPARE(w.EB_Temp->text(), QStringLiteral(" 45,000"));
+  QCOMPARE(w.SpectralButton->text(), QStringLiteral("O5"));
+  const double expected = std::pow(10.0, 0.4 * (4.83 - (21.0 - 89.0) / 8.4));  // about 148,000
+  QVERIFY(std::abs(f.program().star().StarBrightness - expected) < 1e-6 * expected);
+  QCOMPARE(w.EB_Mv->text(), QStringLiteral(" -8.10"));
+}
+
+void TestPointer::clicks_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QPoint>("pointer");
+  QTest::addColumn<QString>("temperature");
+  QTest::addColumn<QString>("spectral");
+  QTest::addColumn<double>("brightness");
+  // Row 89 is magnitude 0: 10^(0.4 x 4.83) times the Sun. Columns 256 and 257 are the
+  // pointer temperature of M6.5, 3200 K, which the calculator shows as M6.
+  const double b0 = std::pow(10.0, 0.4 * 4.83);
+  for (const char* c : {"HRdia", "Marker", "XMark", "YMark1", "YMark2"}) {
+    QTest::addRow("%s at column 256", c) << c << QPoint(256, 89) << " 3,200" << "M6" << b0;
+    QTest::addRow("%s at column 257", c) << c << QPoint(257, 89) << " 3,200" << "M6" << b0;
+  }
+  QTest::newRow("HRdia in the Sun's column")
+      << "HRdia" << QPoint(186, 140) << " 5,800" << "G2" << std::pow(10.0, 0.4 * (4.83 - 51.0 / 8.4));
+}
+
+void TestPointer::clicks() {
+  QFETCH(QString, control);
+  QFETCH(QPoint, pointer);
+  QFETCH(QString, temperature);
+  QFETCH(QString, spectral);
+  QFETCH(double, brightness);
+  ProgramFixture f;
+  QVERIFY(f.showMain());
+  TMAIN& w = f.main();
+  QTest::mouseMove(w.HRdia, pointer);
+  QWidget* target = w.centralWidget()->findChild<QWidget*>(control);
+  QVERIFY(target && target->isVisible());
+  QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+  QCOMPARE(w.EB_Temp->text(), temperature);
+  QCOMPARE(w.SpectralButton->text(), spectral);
+  QVERIFY2(std::abs(f.program().star().StarBrightness - brightness) < 1e-9 * brightness,
+           qPrintable(QString::number(f.program().star().StarBrightness, 'g', 12)));
+  // The marker follows to the clicked column and (to within rounding) the clicked row.
+  qint16 column = 0;
+  SpectralClassOfTemperature(f.program().star().StarTemperature, column);
+  QCOMPARE(w.Marker->x(), column - 2);
+  QVERIFY(std::abs(w.Marker->y() + 5 - (pointer.y() + 36)) <= 1);
+}
+
+void TestPointer::otherMoves() {
+  ProgramFixture f;
+  QVERIFY(f.showMain());
+  TMAIN& w = f.main();
+
+  // Onto the marker: it hides; the next move on the picture shows it again.
+  QTest::mouseMove(w.HRdia, QPoint(150, 150));
+  QTest::mouseMove(w.Marker, QPoint(5, 5));
+  QVERIFY(!w.Marker->isVisible());
+  QVERIFY(ReadoutShown(w));
+  QTest::mouseMove(w.HRdia, QPoint(151, 150));
+  QVERIFY(w.Marker->isVisible());
+
+  // Over the "Data" group box and the free area: the panel goes, the marks stay.
+  QTest::mouseMove(w.GB_Data, QPoint(300, 100));
+  QVERIFY(!w.PN_CV->isVisible());
+  QVERIFY(w.XMark->isVisible() && w.YMark1->isVisible() && w.YMark2->isVisible());
+  QTest::mouseMove(w.HRdia, QPoint(151, 150));
+  QVERIFY(ReadoutShown(w));
+  QWidget* client = w.centralWidget();
+  QCOMPARE(client->childAt(QPoint(364, 148)), nullptr);
+  QTest::mouseMove(client, QPoint(364, 148));
+  QVERIFY(!w.PN_CV->isVisible());
+  QVERIFY(w.XMark->isVisible());
+
+  // A star image has no move handler: the readout stays as it was.
+  QTest::mouseMove(w.HRdia, QPoint(151, 150));
+  const QString shown = w.LB_T2->text();
+  QLabel* vega = f.imageWithHint(QStringLiteral("Vega"));
+  QVERIFY(vega);
+  QTest::mouseMove(vega, QPoint(3, 3));
+  QVERIFY(ReadoutShown(w));
+  QCOMPARE(w.LB_T2->text(), shown);
+
+  // Over the title label: panel and marks go.
+  QTest::mouseMove(w.HRdia, QPoint(151, 150));
+  QTest::mouseMove(w.lbHr, QPoint(100, 10));
+  QVERIFY(NothingShown(w));
+  QCOMPARE(w.DiagramPointer, QPoint(151, 150));
+}
+
+void TestPointer::legendPicture() {
+  const QImage legend = TMAIN::MakeLegendImage();
+  QCOMPARE(legend.size(), QSize(150, 80));
+  QCOMPARE(legend.pixel(0, 79), qRgb(0, 0, 0));
+  // Somewhere in the title, white text.
+  bool white = false;
+  for (int y = 0; y < 18 && !white; ++y)
+    for (int x = 0; x < 150 && !white; ++x) white = legend.pixel(x, y) == qRgb(255, 255, 255);
+  QVERIFY(white);
+  // The two bars alternate their colours pixel by pixel, as on the diagram.
+  const auto checker = [&](int y, QRgb a, QRgb b) {
+    int found = 0;
+    for (int x = 0; x + 1 < 40; ++x) {
+      const QRgb p = legend.pixel(x, y), q = legend.pixel(x + 1, y);
+      if ((p == a && q == b) || (p == b && q == a)) ++found;
+    }
+    return found;
+  };
+  int green = 0, cepheid = 0;
+  for (int y = 18; y < 56; ++y) {
+    green += checker(y, qRgb(0, 255, 0), qRgb(0, 128, 0));
+    cepheid += checker(y, qRgb(255, 255, 0), qRgb(192, 192, 192));
+  }
+  QVERIFY(green >= 20);
+  QVERIFY(cepheid >= 20);
+  // Three diamonds: red, light blue with a white centre, yellow; their centres in a row.
+  QList<QRgb> centres;
+  for (int x = 0; x < 32; ++x) {
+    const QRgb above = legend.pixel(x, 61), centre = legend.pixel(x, 64);
+    if (above != qRgb(0, 0, 0)) centres << centre;  // the diamond's top pixel is its centre column
+  }
+  QCOMPARE(centres.size(), 3);
+  QCOMPARE(centres[0], qRgb(255, 0, 0));
+  QCOMPARE(centres[1], qRgb(255, 255, 255));
+  QCOMPARE(centres[2], qRgb(255, 255, 0));
+}
+
+QTEST_MAIN(TestPointer)
+#include "tst_pointer.moc"
