@@ -129,7 +129,7 @@ class TestNumeric : public QObject {
     QCOMPARE(GroupThousands(input), expected);
   }
 
-  void textHelpers_data() {
+  void trimAndRemove_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("leading");
     QTest::addColumn<QString>("trailing");
@@ -142,7 +142,7 @@ class TestNumeric : public QObject {
         << QString::fromUtf8("\u00a05 ") << QString::fromUtf8("\u00a05 ")
         << QString::fromUtf8("\u00a05") << QString::fromUtf8("\u00a05");
   }
-  void textHelpers() {
+  void trimAndRemove() {
     QFETCH(QString, input);
     QFETCH(QString, leading);
     QFETCH(QString, trailing);
