@@ -62,7 +62,12 @@ class MainWindowFixture {
     e->selectAll();
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, text);
+    for (QChar c : text) {
+      if (c.unicode() < 128)
+        QTest::keyClick(e, char(c.unicode()));
+      else  // a character of another keyboard layout
+        QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
   }
 
  private:
