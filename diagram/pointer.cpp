@@ -82,6 +82,9 @@ void TMAIN::CreatePointerPanel() {
   LB_T2 = MakeLabel(PN_CV, "LB_T2", QString(), {106, 36}, 13, false, Qt::red);
   LB_SpC = MakeLabel(PN_CV, "LB_SpC", QString(), {106, 52}, 13, false, Qt::blue);
   LB_Mv2 = MakeLabel(PN_CV, "LB_Mv2", QString(), {106, 68}, 13, false, QColor(128, 0, 128));
+  // The readouts change with every move: a fixed box up to the bevel holds the widest
+  // ("45,000", "-8.10") without resizing each time.
+  for (QLabel* label : {LB_T2, LB_SpC, LB_Mv2}) label->resize(165 - 106, label->fontMetrics().height());
   Bevel1 = new QFrame(PN_CV);
   Bevel1->setObjectName(QStringLiteral("Bevel1"));
   Bevel1->setFrameStyle(QFrame::Box | QFrame::Raised);
@@ -109,13 +112,14 @@ void TMAIN::HRdiaMouseMove(int X, int Y) {
   LB_T2->setText(GroupThousands(TrimLeadingSpaces(FormatFixed(r.temperature, 6, 0))));
   LB_SpC->setText(r.classText);
   LB_Mv2->setText(FormatFixed(r.mv, 5, 2));
-  for (QLabel* label : {LB_T2, LB_SpC, LB_Mv2}) label->adjustSize();
   Marker->show();
   XMark->show();
   YMark1->show();
   YMark2->show();
-  PN_CV->show();
-  PN_CV->raise();
+  if (PN_CV->isHidden()) {
+    PN_CV->raise();
+    PN_CV->show();
+  }
 }
 
 void TMAIN::DiagramClick() {

@@ -1,0 +1,128 @@
+// The calculator's start, a pointer move over the diagram and fifty plots, on real windows
+// (offscreen).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
+
+#include "app/Umain.h"
+#include "app/program.h"
+#include "catalogue/star_record.h"
+#include "diagram/star_diamond.h"
+#include "platform/message_dialog.h"
+
+namespace {
+
+// A working directory with the five star pictures and a catalogue of `records` records.
+class BenchDir {
+ public:
+  explicit BenchDir(int records) {
+    old_ = QDir::currentPath();
+    for (const auto& p : kStarPictures)
+      StarDiamond(QColor::fromRgb(p.Colour), QColor::fromRgb(p.Centre)).save(dir_.filePath(p.File), "BMP");
+    QByteArray bytes;
+    bytes.reserve(records * kStarRecordSize);
+    for (int i = 0; i < records; ++i) {
+      StarRecord r;
+      r.StarName = QStringLiteral("Star %1").arg(i, 5, 10, QLatin1Char('0'));
+      r.AltDesignation = QStringLiteral("HD %1").arg(100000 + i);
+      r.InUse = 1;
+      r.Mv = (i % 200) / 10.0 - 5.0;
+      r.SpectralClass = QStringLiteral("G2");
+      r.LuminosityClass = QStringLiteral("V");
+      bytes += EncodeStarRecord(r);
+    }
+    QFile f(dir_.filePath(QStringLiteral("HRData.Dat")));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::abort();
+    f.close();
+    QDir::setCurrent(dir_.path());
+  }
+  ~BenchDir() { QDir::setCurrent(old_); }
+
+ private:
+  QTemporaryDir dir_;
+  QString old_;
+};
+
+void SendMove(QWidget* w, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &move);
+}
+
+void BM_StartUp(benchmark::State& state) {
+  BenchDir dir(10000);
+  MessageRecorder messages;
+  for (auto _ : state) {
+    auto program = std::make_unique<Program>();
+    TMAIN& w = program->mainWindow();
+    w.show();  // the first showing: catalogue index, reference stars, the Sun
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(program->catalogue().NameIndex.size());
+    state.PauseTiming();
+    if (program->catalogue().NameIndex.size() != 10000 || w.ReferenceList.Count() != 11) {
+      state.SkipWithError("start-up did not index the catalogue or plot the reference stars");
+      break;
+    }
+    program.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+
+void BM_PointerMove(benchmark::State& state) {
+  BenchDir dir(0);
+  MessageRecorder messages;
+  Program program;
+  TMAIN& w = program.mainWindow();
+  w.show();
+  QCoreApplication::processEvents();
+  // Two points of different classes and rows, so every move rewrites the panel.
+  const QPoint points[] = {QPoint(120, 100), QPoint(200, 180)};
+  int i = 0;
+  for (auto _ : state) {
+    SendMove(w.HRdia, points[i ^= 1]);
+    benchmark::DoNotOptimize(w.LB_T2->text().size());
+  }
+  if (w.DiagramPointer != points[i]) state.SkipWithError("the move did not reach the diagram");
+}
+BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond);
+
+void BM_Plot50(benchmark::State& state) {
+  BenchDir dir(0);
+  MessageRecorder messages;
+  Program program;
+  TMAIN& w = program.mainWindow();
+  w.show();
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    program.star().StarLabel = QStringLiteral("Benchmark star");  // no label dialog
+    for (int k = 0; k < 50; ++k) w.PlotButton->click();
+    if (w.PlotCount != 50) {
+      state.SkipWithError("fifty plots did not all succeed");
+      break;
+    }
+    w.HRClearButton->click();
+  }
+  if (messages.count() != 0) state.SkipWithError("a message was shown");
+}
+BENCHMARK(BM_Plot50)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
