@@ -244,6 +244,7 @@ void TDataEntry::CreateControls() {
     const QString cls = QString::fromLatin1(row.Class);
     if (cls != QLatin1String("B9.5")) SpcSelect1->addItem(cls);
   }
+  SpcSelect1->setCompleter(nullptr);  // what is typed stays as typed until the field is left
   SpcSelect1->setEditText(QStringLiteral("O5"));
   SpcSelect1->setAccessibleName(QStringLiteral("Spectral Class"));
 
@@ -259,6 +260,7 @@ void TDataEntry::CreateControls() {
   LumSelect->addItems({QStringLiteral("  I"), QStringLiteral("  II"), QStringLiteral("  III"),
                        QStringLiteral("  IV"), QStringLiteral("  V"), QStringLiteral("  VI"),
                        QStringLiteral("  VII"), QStringLiteral(" ???")});
+  LumSelect->setCompleter(nullptr);
   LumSelect->setEditText(QString());
   LumSelect->setAccessibleName(QStringLiteral("Luminosity Class"));
 
@@ -312,7 +314,6 @@ void TDataEntry::CreateControls() {
 
 void TDataEntry::ShowModal() {
   show();
-  raise();
   activateWindow();
 }
 

@@ -206,7 +206,6 @@ bool TGData::eventFilter(QObject* watched, QEvent* event) {
 
 void TGData::ShowModal() {
   show();
-  raise();
   activateWindow();
 }
 

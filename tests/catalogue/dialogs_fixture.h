@@ -1,0 +1,191 @@
+#pragma once
+// A whole calculator working in a fresh temporary directory that holds a real catalogue
+// file, with every message recorded and answered from a script.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "app/Umain.h"
+#include "app/program.h"
+#include "catalogue/Data.h"
+#include "catalogue/Getdata.h"
+#include "catalogue/Undel.h"
+#include "catalogue/catalogue_file.h"
+#include "model/numeric.h"
+#include "platform/message_dialog.h"
+
+// A record as the data-entry dialog writes it: names padded to 25 characters.
+inline StarRecord Star(const QString& name, const QString& alt, double mv, const QString& cls,
+                       const QString& lum, const QStringList& remarks = {}) {
+  StarRecord r;
+  r.StarName = PadRight(name, 25);
+  r.AltDesignation = PadRight(alt.isEmpty() ? name : alt, 25);
+  r.InUse = 1;
+  r.Mv = mv;
+  r.SpectralClass = cls;
+  r.LuminosityClass = lum;
+  for (int k = 0; k < 5 && k < remarks.size(); ++k) r.Remarks[k] = remarks[k];
+  return r;
+}
+
+class DialogsFixture {
+ public:
+  explicit DialogsFixture(const std::vector<StarRecord>& records = {}) {
+    CatalogueFile::ResetTestFaults();
+    oldDir_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    writeCatalogue(records);
+    program_ = std::make_unique<Program>();
+    rebuildIndex();
+  }
+  ~DialogsFixture() {
+    CatalogueFile::ResetTestFaults();
+    for (QWidget* w : {static_cast<QWidget*>(&program_->dataEntry()),
+                       static_cast<QWidget*>(&program_->undelete()),
+                       static_cast<QWidget*>(&program_->browser())})
+      w->hide();
+    program_.reset();
+    QDir::setCurrent(oldDir_);
+  }
+  DialogsFixture(const DialogsFixture&) = delete;
+  DialogsFixture& operator=(const DialogsFixture&) = delete;
+
+  Program& program() { return *program_; }
+  TMAIN& main() { return program_->mainWindow(); }
+  TDataEntry& entry() { return program_->dataEntry(); }
+  TGData& browser() { return program_->browser(); }
+  TUndeleteForm& undelete() { return program_->undelete(); }
+  MessageRecorder& messages() { return recorder_; }
+
+  QString cataloguePath() const { return dir_.filePath(QStringLiteral("HRData.Dat")); }
+
+  // The catalogue as the program finds it at start: file and index.
+  void writeCatalogue(const std::vector<StarRecord>& records) {
+    QFile f(catalogueNameOnDisk());
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QByteArray bytes;
+    for (const StarRecord& r : records) bytes += EncodeStarRecord(r);
+    QCOMPARE(f.write(bytes), bytes.size());
+  }
+  void writeRaw(const QByteArray& bytes) {
+    QFile f(catalogueNameOnDisk());
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+  }
+  void rebuildIndex() {
+    CatalogueFile file = OpenCatalogue(program_->catalogue(), QString::fromLatin1(kCatalogueNameStartup));
+    RebuildCatalogueIndex(file, program_->catalogue());
+    file.close();
+  }
+
+  QByteArray fileBytes() const {
+    QFile f(catalogueNameOnDisk());
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+    return f.readAll();
+  }
+  int recordCount() const { return int(fileBytes().size() / kStarRecordSize); }
+  QByteArray rawRecord(int i) const { return fileBytes().mid(i * kStarRecordSize, kStarRecordSize); }
+  StarRecord record(int i) const { return DecodeStarRecord(rawRecord(i)); }
+  QStringList storedNames() const {
+    QStringList names;
+    for (int i = 0; i < recordCount(); ++i) names << TrimTrailingSpaces(record(i).StarName);
+    return names;
+  }
+
+  // --- the data-entry dialog ---
+  template <typename T>
+  T* entryControl(const char* name) {
+    return entry().findChild<T*>(QLatin1String(name));
+  }
+  QLineEdit* starName() { return entryControl<QLineEdit>("EB_StarName"); }
+  QLineEdit* starName2() { return entryControl<QLineEdit>("EB_StarName2"); }
+  QLineEdit* magnitude() { return entryControl<QLineEdit>("EB_AVM"); }
+  QComboBox* spectralClass() { return entryControl<QComboBox>("SpcSelect1"); }
+  QComboBox* luminosityClass() { return entryControl<QComboBox>("LumSelect"); }
+  RemarksMemo* remarks() { return entryControl<RemarksMemo>("Mem_Remarks"); }
+  QPushButton* saveButton() { return entryControl<QPushButton>("SaveButton"); }
+  QPushButton* clearButton() { return entryControl<QPushButton>("ClearButton"); }
+  QPushButton* exitButton() { return entryControl<QPushButton>("CancelButton"); }
+
+  // Waits until `w` is the active window, so that focus moves as for a person.
+  static bool active(QWidget* w) {
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+  }
+
+  // Replaces a field's whole text by typing, as a person selecting all and typing over it.
+  static void typeInto(QWidget* field, const QString& text) {
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Delete);
+    else QTest::keyClicks(field, text);
+  }
+
+  // --- the browser ---
+  template <typename T>
+  T* browserControl(const char* name) {
+    return browser().findChild<T*>(QLatin1String(name));
+  }
+  QListWidget* indexBox() { return browserControl<QListWidget>("IndexBox"); }
+  QString previewText(const char* label) { return browserControl<QLabel>(label)->text(); }
+  bool browserButtonEnabled(const char* name) { return browserControl<QPushButton>(name)->isEnabled(); }
+  QStringList listTexts() {
+    QStringList texts;
+    for (int i = 0; i < indexBox()->count(); ++i) texts << indexBox()->item(i)->text();
+    return texts;
+  }
+  QStringList listNames() {
+    QStringList names;
+    for (const QString& t : listTexts()) names << TrimTrailingSpaces(t.left(25));
+    return names;
+  }
+  int rowOf(const QString& name) {
+    for (int i = 0; i < indexBox()->count(); ++i)
+      if (TrimTrailingSpaces(indexBox()->item(i)->text().left(25)) == name) return i;
+    return -1;
+  }
+  // Clicks the list entry of `name`, as a person would.
+  bool clickEntry(const QString& name) {
+    const int row = rowOf(name);
+    if (row < 0) return false;
+    QListWidgetItem* item = indexBox()->item(row);
+    indexBox()->scrollToItem(item);
+    const QRect r = indexBox()->visualItemRect(item);
+    QTest::mouseClick(indexBox()->viewport(), Qt::LeftButton, {}, r.center());
+    return true;
+  }
+  bool doubleClickEntry(const QString& name) {
+    const int row = rowOf(name);
+    if (row < 0) return false;
+    QListWidgetItem* item = indexBox()->item(row);
+    const QRect r = indexBox()->visualItemRect(item);
+    QTest::mouseClick(indexBox()->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(indexBox()->viewport(), Qt::LeftButton, {}, r.center());
+    return true;
+  }
+  void clickBrowserButton(const char* name) {
+    QTest::mouseClick(browserControl<QPushButton>(name), Qt::LeftButton);
+  }
+  // Opens the browser from the main window's button, as a person would.
+  bool openBrowser() {
+    QTest::mouseClick(main().GetDataButton, Qt::LeftButton);
+    return browser().isVisible() && QTest::qWaitForWindowExposed(&browser());
+  }
+
+ private:
+  QString catalogueNameOnDisk() const { return dir_.filePath(QStringLiteral("HRData.Dat")); }
+
+  QTemporaryDir dir_;
+  QString oldDir_;
+  MessageRecorder recorder_;
+  std::unique_ptr<Program> program_;
+};

@@ -1,0 +1,423 @@
+// The catalogue browser and the undelete dialog driven as a person would, against a real
+// catalogue file.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "dialogs_fixture.h"
+#include "model/spectral_scale.h"
+
+namespace {
+
+const QString kPending = QStringLiteral(
+    "Records flagged for deletion have not been deleted.  Do you wish to delete these records?");
+const QString kProceed = QStringLiteral("All flagged records will be deleted.  Proceed?");
+
+std::vector<StarRecord> FourStars() {
+  return {Star("vega", "Alpha Lyr", 0.58, "A0", "V"),
+          Star("Altair", "Alpha Aql", 2.21, "A7", "V", {"Fast rotator"}),
+          Star("betelgeuse", "Alpha Ori", -5.85, "M2", "I"),
+          Star("Deneb", "Alpha Cyg", -8.0, "A2", "I")};
+}
+
+void ClickRadio(QRadioButton* rb) { QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(8, rb->height() / 2)); }
+
+void ClickListRow(QListWidget* list, int row) {
+  const QRect r = list->visualItemRect(list->item(row));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+}  // namespace
+
+class TestBrowser : public QObject {
+  Q_OBJECT
+
+ private:
+  // Runs `inside` while the undelete dialog is open from `open`, then presses Done.
+  static bool withUndelete(DialogsFixture& fx, const std::function<void()>& open,
+                           const std::function<void(TUndeleteForm&)>& inside) {
+    bool ran = false;
+    QTimer::singleShot(0, &fx.undelete(), [&] {
+      TUndeleteForm& u = fx.undelete();
+      if (!u.isVisible()) return;
+      ran = true;
+      // Done is pressed however `inside` ends, a failed check included.
+      struct PressDone {
+        TUndeleteForm& u;
+        ~PressDone() {
+          if (u.isVisible()) QTest::mouseClick(u.DoneButton, Qt::LeftButton);
+        }
+      } pressDone{u};
+      inside(u);
+    });
+    open();
+    return ran && !fx.undelete().isVisible();
+  }
+
+  static QStringList FlagTexts(DialogsFixture& fx) { return fx.undelete().FlagList(); }
+
+ private slots:
+  void emptyCatalogue() {
+    DialogsFixture fx;
+    QVERIFY(fx.openBrowser());
+    QCOMPARE(fx.browser().windowTitle(), QStringLiteral("Import & Update Data"));
+    QCOMPARE(fx.indexBox()->count(), 0);
+    for (const char* b : {"ApplyButton", "EditButton", "DeleteButton", "UndeleteButton", "UpdateButton"})
+      QVERIFY2(!fx.browserButtonEnabled(b), b);
+    QCOMPARE(fx.previewText("LB_StarNam1"), QStringLiteral("None Selected"));
+    QCOMPARE(fx.previewText("LB_StarNam2"), QString());
+    QCOMPARE(fx.previewText("LB_Type"), QStringLiteral("Type: ---"));
+    QCOMPARE(fx.previewText("LB_Mv2"), QStringLiteral("Mv= ---"));
+    QCOMPARE(fx.previewText("LB_Comments"), QStringLiteral("No Comments"));
+    QCOMPARE(fx.previewText("LB_ListHeader"), QStringLiteral("Star Name"));
+    // A missing catalogue is created empty by the start-up rebuild.
+    QVERIFY(QFile::exists(fx.cataloguePath()));
+  }
+
+  void listSortedWithoutRegardToCase() {
+    DialogsFixture fx(FourStars());
+    QVERIFY(fx.openBrowser());
+    QCOMPARE(fx.listNames(), (QStringList{"Altair", "betelgeuse", "Deneb", "vega"}));
+    // Each line is the index entry: the name field, 39 blanks, the record number in 5.
+    QCOMPARE(fx.listTexts().first(), PadRight("Altair", 25) + QString(39, QLatin1Char(' ')) +
+                                         QStringLiteral("    1"));
+
+    ClickRadio(fx.browserControl<QRadioButton>("RB_Seconday"));
+    QCOMPARE(fx.previewText("LB_ListHeader"), QStringLiteral("Greek or Alternate Designation"));
+    QCOMPARE(fx.listNames(), (QStringList{"Alpha Aql", "Alpha Cyg", "Alpha Lyr", "Alpha Ori"}));
+    ClickRadio(fx.browserControl<QRadioButton>("RB_Primary"));
+    QCOMPARE(fx.previewText("LB_ListHeader"), QStringLiteral("Star Name"));
+    QCOMPARE(fx.listNames().size(), 4);
+
+    // The option lasts to the next showing.
+    ClickRadio(fx.browserControl<QRadioButton>("RB_Seconday"));
+    fx.browser().close();
+    QVERIFY(fx.openBrowser());
+    QCOMPARE(fx.listNames().first(), QStringLiteral("Alpha Aql"));
+  }
+
+  void preview_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("mv");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("comments");
+    QTest::newRow("with remarks") << "Altair" << PadRight("Alpha Aql", 25) << "Mv =   2.21"
+                                  << "Type: A7 V" << "Comments included...";
+    QTest::newRow("negative magnitude") << "betelgeuse" << PadRight("Alpha Ori", 25) << "Mv =  -5.85"
+                                        << "Type: M2 I" << "No comments.";
+    QTest::newRow("designation equal to the name") << "Polaris" << "" << "Mv =  -3.60"
+                                                   << "Type: F7 I" << "No comments.";
+  }
+  void preview() {
+    QFETCH(QString, name);
+    QFETCH(QString, second);
+    QFETCH(QString, mv);
+    QFETCH(QString, type);
+    QFETCH(QString, comments);
+    std::vector<StarRecord> stars = FourStars();
+    stars.push_back(Star("Polaris", "", -3.6, "F7", "I"));
+    DialogsFixture fx(stars);
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(name));
+    QCOMPARE(fx.previewText("LB_StarNam1"), PadRight(name, 25));
+    QCOMPARE(fx.previewText("LB_StarNam2"), second);
+    QCOMPARE(fx.previewText("LB_Mv2"), mv);
+    QCOMPARE(fx.previewText("LB_Type"), type);
+    QCOMPARE(fx.previewText("LB_Comments"), comments);
+    for (const char* b : {"ApplyButton", "EditButton", "DeleteButton"}) QVERIFY2(fx.browserButtonEnabled(b), b);
+    QVERIFY(!fx.browserButtonEnabled("UndeleteButton"));
+  }
+
+  void arrowKeysSelectToo() {
+    DialogsFixture fx(FourStars());
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("Altair")));
+    QTest::keyClick(fx.indexBox(), Qt::Key_Down);
+    QCOMPARE(fx.previewText("LB_StarNam1"), PadRight("betelgeuse", 25));
+    QCOMPARE(int(fx.program().catalogue().CurrentRecordNo), 2);
+  }
+
+  void applySetsTheStar_data() {
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<double>("mv");
+    QTest::addColumn<double>("temperature");
+    QTest::addColumn<QString>("shownTemperature");
+    QTest::addColumn<QString>("shownClass");
+    QTest::newRow("G2") << "G2" << 4.83 << 5800.0 << "5,800" << "G2";
+    QTest::newRow("G2.5") << "G2.5" << 4.83 << 5780.0 << "5,780" << "G3";
+  }
+  void applySetsTheStar() {
+    QFETCH(QString, cls);
+    QFETCH(double, mv);
+    QFETCH(double, temperature);
+    QFETCH(QString, shownTemperature);
+    QFETCH(QString, shownClass);
+    DialogsFixture fx({Star("Sun", "Sol", mv, cls, "V")});
+    CurrentStar& star = fx.program().star();
+    star.StarTemperature = 10000;
+    star.StarBrightness = 100;
+    fx.main().RecalculateStar();
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("Sun")));
+    fx.clickBrowserButton("ApplyButton");
+    QVERIFY(!fx.browser().isVisible());
+    QCOMPARE(star.StarTemperature, temperature);
+    QVERIFY(qAbs(star.StarBrightness - 1.0) < 1e-9);
+    QCOMPARE(fx.main().EB_Temp->text().trimmed(), shownTemperature);
+    QCOMPARE(fx.main().SpectralButton->text(), shownClass);
+    const QString label = PadRight("Sun", 25);
+    QCOMPARE(star.StarLabel, label);
+    QCOMPARE(fx.main().windowTitle(), QStringLiteral("Kelvane:  ") + label);
+    QVERIFY(star.StarFromCatalogue);
+    QCOMPARE(fx.messages().count(), 0);
+  }
+
+  void applyByAlternateDesignation() {
+    DialogsFixture fx(FourStars());
+    QVERIFY(fx.openBrowser());
+    ClickRadio(fx.browserControl<QRadioButton>("RB_Seconday"));
+    QVERIFY(fx.clickEntry(QStringLiteral("Alpha Lyr")));
+    fx.clickBrowserButton("ApplyButton");
+    QCOMPARE(fx.program().star().StarLabel, PadRight("Alpha Lyr", 25));
+    QCOMPARE(fx.main().windowTitle(), QStringLiteral("Kelvane:  ") + PadRight("Alpha Lyr", 25));
+  }
+
+  void doubleClickApplies() {
+    DialogsFixture fx(FourStars());
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.doubleClickEntry(QStringLiteral("Deneb")));
+    QVERIFY(!fx.browser().isVisible());
+    QCOMPARE(fx.program().star().StarLabel, PadRight("Deneb", 25));
+    QCOMPARE(fx.program().star().StarTemperature, TemperatureOfSpectralClass("A2").value());
+  }
+
+  void applyOfAClassOffTheScale() {
+    DialogsFixture fx({Star("Oddity", "", 3.0, "Q7", "V")});
+    CurrentStar& star = fx.program().star();
+    star.StarTemperature = 6000;
+    star.StarBrightness = 2;
+    fx.main().RecalculateStar();
+    const QString before = fx.main().EB_Temp->text();
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("Oddity")));
+    fx.clickBrowserButton("ApplyButton");
+    QCOMPARE(fx.messages().count(), 1);
+    QVERIFY2(fx.messages().lastText().contains(QStringLiteral("\"Q7\"")), qPrintable(fx.messages().lastText()));
+    QVERIFY(fx.browser().isVisible());
+    QCOMPARE(star.StarTemperature, 6000.0);
+    QCOMPARE(star.StarBrightness, 2.0);
+    QVERIFY(!star.StarFromCatalogue);
+    QCOMPARE(fx.main().EB_Temp->text(), before);
+  }
+
+  void flagAndCloseAsks_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes deletes") << true;
+    QTest::newRow("No keeps") << false;
+  }
+  void flagAndCloseAsks() {
+    QFETCH(bool, yes);
+    DialogsFixture fx(FourStars());
+    const QByteArray before = fx.fileBytes();
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("vega")));
+    fx.clickBrowserButton("DeleteButton");
+    QCOMPARE(fx.listNames(), (QStringList{"Altair", "betelgeuse", "Deneb"}));
+    QCOMPARE(fx.previewText("LB_Mv2"), QStringLiteral("Mv: ---"));
+    QCOMPARE(fx.previewText("LB_StarNam1"), QStringLiteral("None Selected"));
+    for (const char* b : {"ApplyButton", "EditButton", "DeleteButton"}) QVERIFY2(!fx.browserButtonEnabled(b), b);
+    QVERIFY(fx.browserButtonEnabled("UndeleteButton"));
+    QVERIFY(fx.browserButtonEnabled("UpdateButton"));
+    QVERIFY(fx.browser().Undelete->isEnabled());
+    QCOMPARE(fx.fileBytes(), before);  // flags touch no file
+
+    fx.messages().answer(yes ? MsgAnswer::Yes : MsgAnswer::No);
+    fx.browser().close();
+    QCOMPARE(fx.messages().texts(), QStringList{kPending});
+    QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Confirmation);
+    QVERIFY(!fx.browser().isVisible());
+    QVERIFY(!fx.undelete().HasFlags());
+    if (yes) {
+      QCOMPARE(fx.storedNames(), (QStringList{"Altair", "betelgeuse", "Deneb"}));
+      QCOMPARE(fx.fileBytes(), before.mid(kStarRecordSize));
+    } else {
+      QCOMPARE(fx.fileBytes(), before);
+    }
+    fx.messages().clear();
+    QVERIFY(fx.openBrowser());
+    QCOMPARE(fx.listNames().contains(QStringLiteral("vega")), !yes);
+    // Nothing pending any more: closing asks nothing.
+    fx.browser().close();
+    QCOMPARE(fx.messages().count(), 0);
+  }
+
+  void updatePurges_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+  }
+  void updatePurges() {
+    QFETCH(bool, yes);
+    DialogsFixture fx(FourStars());
+    const QByteArray before = fx.fileBytes();
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("Altair")));
+    fx.clickBrowserButton("DeleteButton");
+    QVERIFY(fx.clickEntry(QStringLiteral("Deneb")));
+    fx.clickBrowserButton("DeleteButton");
+    fx.messages().answer(yes ? MsgAnswer::Yes : MsgAnswer::No);
+    fx.clickBrowserButton("UpdateButton");
+    QCOMPARE(fx.messages().texts(), QStringList{kProceed});
+    QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Warning);
+    if (yes) {
+      QVERIFY(!fx.browser().isVisible());
+      QCOMPARE(fx.storedNames(), (QStringList{"vega", "betelgeuse"}));
+      QCOMPARE(fx.fileBytes(), before.mid(0, kStarRecordSize) + before.mid(2 * kStarRecordSize, kStarRecordSize));
+      QCOMPARE(fx.program().catalogue().NameIndex.size(), 2);
+      QVERIFY(!fx.program().star().StarFromCatalogue);
+    } else {
+      QVERIFY(fx.browser().isVisible());
+      QCOMPARE(fx.fileBytes(), before);
+      QCOMPARE(FlagTexts(fx).size(), 2);
+    }
+  }
+
+  void undeleteRestoresInSortedPlace() {
+    DialogsFixture fx(FourStars());
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("Deneb")));
+    fx.clickBrowserButton("DeleteButton");
+    QVERIFY(fx.clickEntry(QStringLiteral("Altair")));
+    fx.clickBrowserButton("DeleteButton");
+    QCOMPARE(fx.listNames(), (QStringList{"betelgeuse", "vega"}));
+
+    const bool ran = withUndelete(
+        fx, [&] { fx.clickBrowserButton("UndeleteButton"); },
+        [&](TUndeleteForm& u) {
+          QCOMPARE(u.DeleteList->count(), 2);
+          QVERIFY(u.DeleteList->item(0)->text().startsWith(QLatin1String("Deneb")));  // flag order
+          QVERIFY(!u.RestoreButton->isEnabled());
+          ClickListRow(u.DeleteList, 0);
+          QVERIFY(u.RestoreButton->isEnabled());
+          QTest::mouseClick(u.RestoreButton, Qt::LeftButton);
+          QCOMPARE(fx.listNames(), (QStringList{"betelgeuse", "Deneb", "vega"}));
+          QVERIFY(fx.browserButtonEnabled("UpdateButton"));
+          QVERIFY(fx.browser().Undelete->isEnabled());
+          ClickListRow(u.DeleteList, 0);
+          QTest::mouseClick(u.RestoreButton, Qt::LeftButton);
+          QCOMPARE(fx.listNames(), (QStringList{"Altair", "betelgeuse", "Deneb", "vega"}));
+          QCOMPARE(u.DeleteList->count(), 0);
+          QVERIFY(!u.RestoreButton->isEnabled());
+          QVERIFY(!fx.browserButtonEnabled("UpdateButton"));
+          QVERIFY(!fx.browserButtonEnabled("UndeleteButton"));
+          QVERIFY(!fx.browser().Undelete->isEnabled());
+        });
+    QVERIFY(ran);
+    QCOMPARE(fx.previewText("LB_Mv2"), QStringLiteral("Mv= ---"));
+    // Every flag taken back: closing asks nothing and the file is whole.
+    fx.browser().close();
+    QCOMPARE(fx.messages().count(), 0);
+    QCOMPARE(fx.recordCount(), 4);
+  }
+
+  void undeleteFromTheMenu() {
+    DialogsFixture fx(FourStars());
+    QVERIFY(fx.openBrowser());
+    QVERIFY(!fx.browser().Undelete->isEnabled());
+    QVERIFY(fx.clickEntry(QStringLiteral("vega")));
+    fx.clickBrowserButton("DeleteButton");
+    QVERIFY(fx.browser().Undelete->isEnabled());
+    const bool ran = withUndelete(
+        fx, [&] { fx.browser().Undelete->trigger(); },
+        [&](TUndeleteForm& u) {
+          QCOMPARE(u.windowTitle(), QString());
+          ClickListRow(u.DeleteList, 0);
+          QTest::mouseClick(u.RestoreButton, Qt::LeftButton);
+        });
+    QVERIFY(ran);
+    QVERIFY(fx.listNames().contains(QStringLiteral("vega")));
+    QVERIFY(!fx.browser().Undelete->isEnabled());
+  }
+
+  void flagThenApplyAnotherAsks() {
+    DialogsFixture fx(FourStars());
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("betelgeuse")));
+    fx.clickBrowserButton("DeleteButton");
+    QVERIFY(fx.clickEntry(QStringLiteral("Altair")));
+    fx.messages().answer(MsgAnswer::Yes);
+    fx.clickBrowserButton("ApplyButton");
+    QVERIFY(!fx.browser().isVisible());
+    QCOMPARE(fx.messages().texts(), QStringList{kPending});
+    QCOMPARE(fx.storedNames(), (QStringList{"vega", "Altair", "Deneb"}));
+    QCOMPARE(fx.program().star().StarLabel, PadRight("Altair", 25));
+  }
+
+  void flagThenEditAnotherListsTheFlaggedAgain() {
+    DialogsFixture fx(FourStars());
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("vega")));
+    fx.clickBrowserButton("DeleteButton");
+    QVERIFY(fx.clickEntry(QStringLiteral("Deneb")));
+    fx.clickBrowserButton("EditButton");
+    QVERIFY(fx.entry().isVisible());
+    QTest::mouseClick(fx.exitButton(), Qt::LeftButton);
+    QVERIFY(!fx.entry().isVisible());
+    QVERIFY(fx.listNames().contains(QStringLiteral("vega")));
+    QCOMPARE(FlagTexts(fx).size(), 1);
+    QVERIFY(!fx.browserButtonEnabled("UndeleteButton"));
+    QVERIFY(fx.browserButtonEnabled("UpdateButton"));
+    QCOMPARE(fx.previewText("LB_StarNam1"), PadRight("Deneb", 25));
+  }
+
+  void switchingOptionsFiltersFlaggedEntries() {
+    std::vector<StarRecord> stars = FourStars();
+    stars.push_back(Star("Polaris", "", -3.6, "F7", "I"));  // both names the same
+    DialogsFixture fx(stars);
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("vega")));
+    fx.clickBrowserButton("DeleteButton");
+    QVERIFY(fx.clickEntry(QStringLiteral("Polaris")));
+    fx.clickBrowserButton("DeleteButton");
+    ClickRadio(fx.browserControl<QRadioButton>("RB_Seconday"));
+    // Vega's designation entry is another text; Polaris's is the same text.
+    QVERIFY(fx.listNames().contains(QStringLiteral("Alpha Lyr")));
+    QVERIFY(!fx.listNames().contains(QStringLiteral("Polaris")));
+    QVERIFY(!fx.browserButtonEnabled("ApplyButton"));
+    // Flagged again under the other option, the purge still removes the record once.
+    QVERIFY(fx.clickEntry(QStringLiteral("Alpha Lyr")));
+    fx.clickBrowserButton("DeleteButton");
+    QCOMPARE(FlagTexts(fx).size(), 3);
+    ClickRadio(fx.browserControl<QRadioButton>("RB_Primary"));
+    QVERIFY(!fx.listNames().contains(QStringLiteral("vega")));
+    fx.messages().answer(MsgAnswer::Yes);
+    fx.clickBrowserButton("UpdateButton");
+    QCOMPARE(fx.storedNames(), (QStringList{"Altair", "betelgeuse", "Deneb"}));
+  }
+
+  void purgeFailureKeepsTheCatalogue() {
+    DialogsFixture fx(FourStars());
+    const QByteArray before = fx.fileBytes();
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("vega")));
+    fx.clickBrowserButton("DeleteButton");
+    CatalogueFile::TestFaults().writeBudget = 0;
+    fx.messages().answer(MsgAnswer::Yes);
+    fx.clickBrowserButton("UpdateButton");
+    QCOMPARE(fx.messages().count(), 2);
+    QCOMPARE(fx.messages().messages()[1].kind, MsgKind::Error);
+    QVERIFY(fx.browser().isVisible());
+    CatalogueFile::ResetTestFaults();
+    QCOMPARE(fx.fileBytes(), before);
+  }
+};
+
+QTEST_MAIN(TestBrowser)
+#include "tst_browser.moc"

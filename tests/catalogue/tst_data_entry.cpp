@@ -1,0 +1,691 @@
+// The data-entry dialog driven as a person would, against a real catalogue file.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <cerrno>
+#include <cstring>
+
+#include "dialogs_fixture.h"
+#include "model/luminosity_class.h"
+#include "model/stellar_model.h"
+#include "views/Uscale.h"
+
+namespace {
+
+const QString kSaved = QStringLiteral("Record has been saved.");
+const QString kNotSaved = QStringLiteral("Changes not saved.  Save this record?");
+const QString kNoName = QStringLiteral("You must specify a Star Name in the first field of this dialog.");
+const QString kNameTooLong = QStringLiteral("Name must be 25 characters or less in length.");
+const QString kBadClass = QStringLiteral("Invalid Spectral Class.  Please choose a value from the listbox.");
+const QString kBadLum = QStringLiteral("Invalid Luminosity Class. Please choose a value from the listbox.");
+const QString kMvRange = QStringLiteral("Enter a numeric value between -8.00 and 17.00");
+const QString kNotNumeric = QStringLiteral("Enter only numeric data.");
+const QString kLimit = QStringLiteral(
+    "Your file has exceeded 10,000 records.  Delete some file entries before adding more!");
+const QString kRemarksLimit = QStringLiteral("Please keep remarks under 5 lines of text.");
+const QString kAlreadyThere = QStringLiteral("This star already exits in the data file.");
+
+QString DiskFullText() { return QString::fromLocal8Bit(std::strerror(ENOSPC)); }
+
+QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
+
+// Sends one typed character, whatever its code, as the keyboard would deliver it.
+void TypeCharacters(QWidget* w, const QString& text) {
+  for (QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QStringList TextsOfKind(const MessageRecorder& rec, MsgKind kind) {
+  QStringList texts;
+  for (const RecordedMessage& m : rec.messages())
+    if (m.kind == kind) texts << m.text;
+  return texts;
+}
+
+}  // namespace
+
+class TestDataEntry : public QObject {
+  Q_OBJECT
+
+ private:
+  // Opens the dialog in add mode from the File menu and waits until it takes the keys.
+  static bool openAdd(DialogsFixture& fx) {
+    fx.main().AddData->trigger();
+    return fx.entry().isVisible() && DialogsFixture::active(&fx.entry());
+  }
+  // Opens the dialog in edit mode on the record named `name`, from the browser.
+  static bool openEdit(DialogsFixture& fx, const QString& name) {
+    if (!fx.openBrowser() || !fx.clickEntry(name)) return false;
+    fx.clickBrowserButton("EditButton");
+    return fx.entry().isVisible() && DialogsFixture::active(&fx.entry());
+  }
+
+ private slots:
+  void addWritesTheRecordByteForByte() {
+    DialogsFixture fx;
+    QVERIFY(openAdd(fx));
+    QCOMPARE(fx.entry().windowTitle(), QStringLiteral("Data Entry"));
+    QCOMPARE(fx.saveButton()->text(), QStringLiteral("Save"));
+    QCOMPARE(fx.starName()->text(), QString());
+    QCOMPARE(fx.magnitude()->text(), QStringLiteral("4.83"));
+    QCOMPARE(fx.spectralClass()->currentText(), QStringLiteral("G2"));
+    QCOMPARE(fx.luminosityClass()->currentText(), QStringLiteral("V"));
+
+    // Enter walks the fields in their order.
+    fx.starName()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(fx.starName(), QStringLiteral("Sun"));
+    const QList<QWidget*> order = {fx.starName2(), fx.magnitude(), fx.spectralClass(),
+                                   fx.luminosityClass(), fx.remarks()};
+    for (QWidget* next : order) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QVERIFY2(fx.entry().focusWidget() == next || next->isAncestorOf(fx.entry().focusWidget()),
+               qPrintable(next->objectName()));
+    }
+    QCOMPARE(fx.messages().count(), 0);
+    QCOMPARE(fx.starName2()->text(), QStringLiteral("Sun"));  // taken from the name on leaving
+    QCOMPARE(fx.luminosityClass()->currentText(), QStringLiteral("  V"));
+
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QCOMPARE(fx.messages().texts(), QStringList{kSaved});
+    QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Information);
+
+    const QByteArray raw = fx.rawRecord(0);
+    QCOMPARE(fx.recordCount(), 1);
+    QCOMPARE(quint8(raw[0]), quint8(25));
+    QCOMPARE(raw.mid(1, 25), QByteArray("Sun") + QByteArray(22, ' '));
+    QCOMPARE(raw.mid(26, 26), raw.mid(0, 26));
+    QCOMPARE(quint8(raw[52]), quint8(1));
+    QCOMPARE(raw.mid(53, 6), Hex("83F6285C8F1A"));
+    QCOMPARE(raw.mid(59, 3), Hex("024732"));
+    QCOMPARE(raw.mid(64, 2), Hex("0156"));
+    for (int k = 0; k < 5; ++k) QCOMPARE(quint8(raw[68 + 91 * k]), quint8(0));
+
+    // Ready for the next star: cleared, the classes kept, the focus on the name.
+    QVERIFY(fx.entry().isVisible());
+    QCOMPARE(fx.starName()->text(), QString());
+    QCOMPARE(fx.starName2()->text(), QString());
+    QCOMPARE(fx.magnitude()->text(), QStringLiteral("0.00"));
+    QCOMPARE(fx.spectralClass()->currentText(), QStringLiteral("G2"));
+    QCOMPARE(fx.entry().focusWidget(), fx.starName());
+    // The index knows the new record at once.
+    QCOMPARE(fx.program().catalogue().NameIndex.size(), 1);
+    QVERIFY(IndexContains(PadRight("Sun", 25), fx.program().catalogue().NameIndex));
+  }
+
+  void remarksAreStoredLineByLine() {
+    DialogsFixture fx;
+    QVERIFY(openAdd(fx));
+    QTest::keyClicks(fx.starName(), QStringLiteral("Betelgeuse"));
+    fx.remarks()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(fx.remarks(), QStringLiteral("Red supergiant"));
+    QTest::keyClick(fx.remarks(), Qt::Key_Return);
+    QTest::keyClick(fx.remarks(), Qt::Key_Return);  // an empty line between two remarks
+    QTest::keyClicks(fx.remarks(), QStringLiteral("Variable"));
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QCOMPARE(fx.messages().texts(), QStringList{kSaved});
+    const StarRecord r = fx.record(0);
+    QCOMPARE(r.Remarks[0], QStringLiteral("Red supergiant"));
+    QCOMPARE(r.Remarks[1], QString());
+    QCOMPARE(r.Remarks[2], QStringLiteral("Variable"));
+  }
+
+  void duplicateQuestions_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("alt");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("records");
+    const QString nameQ = QStringLiteral(
+        "Record named \"Sirius\" already exists. Do you wish to create a duplicate record?");
+    const QString altQ = QStringLiteral(
+        "A Record with \"Alpha CMa\" as its alternate designation exists! Do you wish to Create a "
+        "duplicate record?");
+    QTest::newRow("same name, Yes") << "Sirius" << "" << true << nameQ << 2;
+    QTest::newRow("same name, No") << "Sirius" << "" << false << nameQ << 1;
+    QTest::newRow("blanks around the name") << "  Sirius  " << "" << true << nameQ << 2;
+    QTest::newRow("name in other letter case") << "SIRIUS" << "" << true << QString() << 2;
+    QTest::newRow("same designation, Yes") << "Canicula" << "Alpha CMa" << true << altQ << 2;
+    QTest::newRow("same designation, No") << "Canicula" << "Alpha CMa" << false << altQ << 1;
+    QTest::newRow("both the same: one question") << "Sirius" << "Alpha CMa" << false << nameQ << 1;
+  }
+  void duplicateQuestions() {
+    QFETCH(QString, name);
+    QFETCH(QString, alt);
+    QFETCH(bool, yes);
+    QFETCH(QString, question);
+    QFETCH(int, records);
+    DialogsFixture fx({Star("Sirius", "Alpha CMa", -1.46, "A1", "V")});
+    const QByteArray before = fx.fileBytes();
+    QVERIFY(openAdd(fx));
+    fx.starName()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(fx.starName(), name);
+    if (!alt.isEmpty()) {
+      fx.starName2()->setFocus(Qt::MouseFocusReason);
+      QTest::keyClicks(fx.starName2(), alt);
+    }
+    fx.messages().answer(yes ? MsgAnswer::Yes : MsgAnswer::No);
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+
+    const QStringList asked = TextsOfKind(fx.messages(), MsgKind::Confirmation);
+    QCOMPARE(asked, question.isEmpty() ? QStringList() : QStringList{question});
+    QCOMPARE(fx.recordCount(), records);
+    QCOMPARE(fx.fileBytes().left(kStarRecordSize), before);  // the old record stays
+    if (records == 2) {
+      QCOMPARE(fx.messages().lastText(), kSaved);
+      QCOMPARE(fx.record(1).StarName, PadRight(name.trimmed(), 25));
+    } else {
+      // Declined: nothing written, nothing said, and the dialog keeps what was typed.
+      QVERIFY(!fx.messages().texts().contains(kSaved));
+      QCOMPARE(fx.starName()->text(), name.trimmed());
+      // It counts as saved: closing asks nothing.
+      fx.messages().clear();
+      QTest::mouseClick(fx.exitButton(), Qt::LeftButton);
+      QVERIFY(!fx.entry().isVisible());
+      QCOMPARE(fx.messages().count(), 0);
+    }
+  }
+
+  void saveStarNamesTheCurrentStar() {
+    DialogsFixture fx({Star("Vega", "Alpha Lyr", 0.58, "A0", "V")});
+    CurrentStar& star = fx.program().star();
+    star.StarTemperature = 5800;
+    star.StarBrightness = 1.0;
+    fx.main().RecalculateStar();
+
+    QTest::mouseClick(fx.main().SaveData, Qt::LeftButton);
+    QVERIFY(fx.entry().isVisible());
+    QVERIFY(DialogsFixture::active(&fx.entry()));
+    QCOMPARE(fx.entry().windowTitle(), QStringLiteral("Data Entry"));
+    QCOMPARE(fx.starName()->text(), QString());
+    QCOMPARE(fx.starName2()->text(), QString());
+    QCOMPARE(fx.magnitude()->text(), QStringLiteral("  4.83"));
+    QCOMPARE(fx.spectralClass()->currentText(), QStringLiteral("G2"));
+    QCOMPARE(fx.luminosityClass()->currentText(), QStringLiteral("V"));
+
+    fx.starName()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(fx.starName(), QStringLiteral("Sol"));
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QVERIFY(!fx.entry().isVisible());  // save-star mode closes after the save
+    QCOMPARE(fx.messages().count(), 0);
+    QCOMPARE(fx.recordCount(), 2);
+    const QByteArray raw = fx.rawRecord(1);
+    QCOMPARE(raw.mid(0, 26), QByteArray("\x19Sol") + QByteArray(22, ' '));
+    QCOMPARE(raw.mid(53, 6), QByteArray::fromHex("83F6285C8F1A"));
+    QCOMPARE(raw.mid(59, 3), QByteArray::fromHex("024732"));
+    QCOMPARE(raw.mid(64, 2), QByteArray::fromHex("0156"));
+
+    const QString label = QStringLiteral("Sol") + QString(22, QLatin1Char(' '));
+    QCOMPARE(fx.main().windowTitle(), QStringLiteral("Kelvane:  ") + label);
+    QCOMPARE(fx.program().scaleModel().windowTitle(), QStringLiteral("Solar System Scale Model:  ") + label);
+    QVERIFY(star.StarFromCatalogue);
+
+    // The named star is in the file now; the button says so and opens nothing.
+    fx.messages().clear();
+    QTest::mouseClick(fx.main().SaveData, Qt::LeftButton);
+    QCOMPARE(fx.messages().texts(), QStringList{kAlreadyThere});
+    QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Warning);
+    QVERIFY(!fx.entry().isVisible());
+    // The menu command checks the same.
+    fx.main().SaveData_->trigger();
+    QCOMPARE(fx.messages().count(), 2);
+    QVERIFY(!fx.entry().isVisible());
+
+    // Any change of the star forgets the name: the dialog opens again, unnamed.
+    fx.main().RecalculateStar();
+    QTest::mouseClick(fx.main().SaveData, Qt::LeftButton);
+    QVERIFY(fx.entry().isVisible());
+    QCOMPARE(fx.starName()->text(), QString());
+  }
+
+  void unknownLuminosityOfTheCurrentStar() {
+    // 3500 K at a radius of about 0.205 lies between classes V and VI: " ???".
+    DialogsFixture fx;
+    CurrentStar& star = fx.program().star();
+    star.StarTemperature = 3500;
+    star.StarBrightness = BrightnessOfMv(11.4839);
+    fx.main().RecalculateStar();
+    QCOMPARE(EstimateLuminosityClass(star.StarTemperature, star.StarRadius), QStringLiteral(" ???"));
+
+    QTest::mouseClick(fx.main().SaveData, Qt::LeftButton);
+    QVERIFY(DialogsFixture::active(&fx.entry()));
+    QCOMPARE(fx.luminosityClass()->currentText(), QStringLiteral(" ??"));
+    // Saved without visiting the field: two question marks.
+    fx.starName()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(fx.starName(), QStringLiteral("Dim"));
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QCOMPARE(fx.recordCount(), 1);
+    QCOMPARE(fx.record(0).LuminosityClass, QStringLiteral("??"));
+
+    // Leaving the field with that text is refused.
+    fx.main().RecalculateStar();
+    QTest::mouseClick(fx.main().SaveData, Qt::LeftButton);
+    QVERIFY(DialogsFixture::active(&fx.entry()));
+    fx.luminosityClass()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(fx.messages().lastText(), kBadLum);
+  }
+
+  void leavingAField_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("buttons");
+    const int retry = int(MsgButtons::Retry);
+    const int ok = int(MsgButtons::OK);
+    QTest::newRow("class in lower case") << "SpcSelect1" << "b2" << "B2" << QString() << 0;
+    QTest::newRow("class not in the list") << "SpcSelect1" << "B9.5" << "B9.5" << QString() << 0;
+    QTest::newRow("class cut to four") << "SpcSelect1" << "B9.57" << "B9.5" << QString() << 0;
+    QTest::newRow("class with a point only") << "SpcSelect1" << "B9." << "B9." << kBadClass << retry;
+    QTest::newRow("class letter not OBAFGKM") << "SpcSelect1" << "X5" << "X5" << kBadClass << retry;
+    QTest::newRow("class of one letter") << "SpcSelect1" << "b" << "B" << kBadClass << retry;
+    QTest::newRow("class G2.7") << "SpcSelect1" << "G2.7" << "G2.7" << kBadClass << retry;
+    QTest::newRow("luminosity ???") << "LumSelect" << " ???" << "  ???" << QString() << 0;
+    QTest::newRow("luminosity v") << "LumSelect" << "v" << "  V" << QString() << 0;
+    QTest::newRow("luminosity ii") << "LumSelect" << "ii" << "  II" << QString() << 0;
+    QTest::newRow("luminosity IX") << "LumSelect" << "IX" << "  IX" << kBadLum << retry;
+    QTest::newRow("luminosity empty") << "LumSelect" << "" << "  " << kBadLum << retry;
+    QTest::newRow("magnitude too bright") << "EB_AVM" << "-9" << "-9" << kMvRange << ok;
+    QTest::newRow("magnitude too faint") << "EB_AVM" << "17.01" << "17.01" << kMvRange << ok;
+    QTest::newRow("magnitude with a letter") << "EB_AVM" << "4.8x" << "4.8x" << kNotNumeric << ok;
+    QTest::newRow("magnitude not reformatted") << "EB_AVM" << " -1.46 " << " -1.46 " << QString() << 0;
+    QTest::newRow("designation too long") << "EB_StarName2" << QString(26, QLatin1Char('A'))
+                                          << QString(26, QLatin1Char('A')) << kNameTooLong << retry;
+    QTest::newRow("designation of 25") << "EB_StarName2" << QString(25, QLatin1Char('A'))
+                                       << QString(25, QLatin1Char('A')) << QString() << 0;
+    QTest::newRow("designation blanks in front") << "EB_StarName2" << "   Alpha Lyr" << "Alpha Lyr"
+                                                 << QString() << 0;
+    QTest::newRow("designation empty takes the name") << "EB_StarName2" << "" << "Vega" << QString() << 0;
+  }
+  void leavingAField() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    QFETCH(int, buttons);
+    DialogsFixture fx;
+    QVERIFY(openAdd(fx));
+    QTest::keyClicks(fx.starName(), QStringLiteral("Vega"));
+    QWidget* w = fx.entry().findChild<QWidget*>(field);
+    QVERIFY(w);
+    DialogsFixture::typeInto(w, typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    auto* combo = qobject_cast<QComboBox*>(w);
+    QCOMPARE(edit ? edit->text() : combo->currentText(), shown);
+    QWidget* focus = fx.entry().focusWidget();
+    const bool onField = focus == w || w->isAncestorOf(focus);
+    if (message.isEmpty()) {
+      QCOMPARE(fx.messages().count(), 0);
+      QVERIFY(!onField);
+    } else {
+      QCOMPARE(fx.messages().texts(), QStringList{message});
+      QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Error);
+      QCOMPARE(int(fx.messages().messages()[0].buttons), buttons);
+      QVERIFY2(onField, "the focus goes back to the refused field");
+    }
+  }
+
+  void refusedFieldStopsTheSaveClick() {
+    DialogsFixture fx;
+    QVERIFY(openAdd(fx));
+    QTest::keyClicks(fx.starName(), QStringLiteral("Rigel"));
+    DialogsFixture::typeInto(fx.spectralClass(), QStringLiteral("X5"));
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QCOMPARE(fx.messages().texts(), QStringList{kBadClass});
+    QCOMPARE(fx.recordCount(), 0);
+    QVERIFY(fx.spectralClass()->isAncestorOf(fx.entry().focusWidget()) ||
+            fx.entry().focusWidget() == fx.spectralClass());
+    // Put right, the next click saves.
+    DialogsFixture::typeInto(fx.spectralClass(), QStringLiteral("B8"));
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QCOMPARE(fx.recordCount(), 1);
+    QCOMPARE(fx.record(0).SpectralClass, QStringLiteral("B8"));
+  }
+
+  void nameChecksOnSaving_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << "" << kNoName;
+    QTest::newRow("blanks only") << "   " << kNoName;
+    QTest::newRow("26 characters") << QString(26, QLatin1Char('N')) << kNameTooLong;
+    QTest::newRow("25 after leading blanks") << QStringLiteral("  ") + QString(25, QLatin1Char('N')) << QString();
+  }
+  void nameChecksOnSaving() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    DialogsFixture fx;
+    QVERIFY(openAdd(fx));
+    fx.starName()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(fx.starName(), typed);
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    if (message.isEmpty()) {
+      QCOMPARE(fx.recordCount(), 1);
+      QCOMPARE(fx.record(0).StarName, QString(25, QLatin1Char('N')));
+    } else {
+      QCOMPARE(fx.messages().texts(), QStringList{message});
+      QCOMPARE(fx.messages().messages()[0].buttons, MsgButtons::Retry);
+      QCOMPARE(fx.recordCount(), 0);
+      QCOMPARE(fx.entry().focusWidget(), fx.starName());
+    }
+  }
+
+  void remarksKeptToFiveLines_data() {
+    QTest::addColumn<bool>("wrapped");
+    QTest::newRow("line breaks") << false;
+    QTest::newRow("one wrapping paragraph") << true;
+  }
+  void remarksKeptToFiveLines() {
+    QFETCH(bool, wrapped);
+    DialogsFixture fx;
+    QVERIFY(openAdd(fx));
+    QTest::keyClicks(fx.starName(), QStringLiteral("Polaris"));
+    RemarksMemo* memo = fx.remarks();
+    memo->setFocus(Qt::MouseFocusReason);
+    if (!wrapped) {
+      for (int i = 1; i <= 5; ++i) {
+        QTest::keyClicks(memo, QStringLiteral("line %1").arg(i));
+        QTest::keyClick(memo, Qt::Key_Return);
+      }
+      QCOMPARE(fx.messages().count(), 0);  // the break after line 5 starts no line yet
+      QTest::keyClicks(memo, QStringLiteral("x"));
+      QCOMPARE(fx.messages().texts(), QStringList{kRemarksLimit});
+      QCOMPARE(memo->toPlainText(), QStringLiteral("line 1\nline 2\nline 3\nline 4\nline 5"));
+    } else {
+      int typed = 0;
+      while (fx.messages().count() == 0 && typed < 400) {
+        QTest::keyClicks(memo, QStringLiteral("word "));
+        typed += 5;
+      }
+      QCOMPARE(fx.messages().texts(), QStringList{kRemarksLimit});
+      QVERIFY(memo->toPlainText().size() < typed);
+      QVERIFY(!memo->toPlainText().contains(QLatin1Char('\n')));
+    }
+    QCOMPARE(memo->DisplayedLineCount(), 5);
+    QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Warning);
+
+    const QStringList lines = memo->DisplayedLines();
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QCOMPARE(fx.recordCount(), 1);
+    const StarRecord r = fx.record(0);
+    for (int k = 0; k < 5; ++k) QCOMPARE(r.Remarks[k], lines[k].left(90));
+    if (wrapped) QVERIFY(r.Remarks[4].startsWith(QLatin1String("word")));
+  }
+
+  void clearEmptiesTheFields() {
+    DialogsFixture fx;
+    QVERIFY(openAdd(fx));
+    QTest::keyClicks(fx.starName(), QStringLiteral("Mira"));
+    fx.starName2()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(fx.starName2(), QStringLiteral("Omicron Ceti"));
+    DialogsFixture::typeInto(fx.spectralClass(), QStringLiteral("M7"));
+    fx.remarks()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(fx.remarks(), QStringLiteral("Long-period variable"));
+    QTest::mouseClick(fx.clearButton(), Qt::LeftButton);
+    QCOMPARE(fx.starName()->text(), QString());
+    QCOMPARE(fx.starName2()->text(), QString());
+    QCOMPARE(fx.magnitude()->text(), QStringLiteral("0.00"));
+    QCOMPARE(fx.remarks()->toPlainText(), QString());
+    QCOMPARE(fx.spectralClass()->currentText(), QStringLiteral("M7"));
+    QCOMPARE(fx.entry().focusWidget(), fx.starName());
+    // Nothing left to save: Exit closes without a question.
+    QTest::mouseClick(fx.exitButton(), Qt::LeftButton);
+    QVERIFY(!fx.entry().isVisible());
+    QCOMPARE(fx.messages().count(), 0);
+  }
+
+  void closingAsksToSave_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("records");
+    QTest::newRow("at once, No, by Exit") << "exit" << "" << false << QStringList{kNotSaved} << 0;
+    QTest::newRow("at once, Yes without a name") << "exit" << "" << true << QStringList{kNotSaved, kNoName} << 0;
+    QTest::newRow("typed, Yes, by Escape") << "escape" << "Deneb" << true << QStringList{kNotSaved, kSaved} << 1;
+    QTest::newRow("typed, No, by the close box") << "closebox" << "Deneb" << false << QStringList{kNotSaved} << 0;
+    QTest::newRow("typed, Yes, by the close box") << "closebox" << "Deneb" << true << QStringList{kNotSaved, kSaved} << 1;
+  }
+  void closingAsksToSave() {
+    QFETCH(QString, how);
+    QFETCH(QString, name);
+    QFETCH(bool, yes);
+    QFETCH(QStringList, messages);
+    QFETCH(int, records);
+    DialogsFixture fx;
+    QVERIFY(openAdd(fx));
+    fx.starName()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(fx.starName(), name);
+    fx.messages().answer(yes ? MsgAnswer::Yes : MsgAnswer::No);
+    if (how == QLatin1String("exit")) QTest::mouseClick(fx.exitButton(), Qt::LeftButton);
+    else if (how == QLatin1String("escape")) QTest::keyClick(fx.starName(), Qt::Key_Escape);
+    else fx.entry().close();
+    QVERIFY(!fx.entry().isVisible());
+    QCOMPARE(fx.messages().texts(), messages);
+    QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Confirmation);
+    QCOMPARE(fx.recordCount(), records);
+    // Closed: emptied, the modes cleared.
+    QCOMPARE(fx.starName()->text(), QString());
+    QCOMPARE(fx.magnitude()->text(), QStringLiteral("0.00"));
+    const CatalogueSession& s = fx.program().catalogue();
+    QVERIFY(!s.AddMode && !s.EditMode && !s.SaveStarMode);
+  }
+
+  void editRewritesTheOpenedRecord() {
+    DialogsFixture fx({Star("Altair", "Alpha Aql", 2.21, "A7", "V"),
+                       Star("Deneb", "Alpha Cyg", -8.0, "A2", "I", {"Far away"}),
+                       Star("Vega", "Alpha Lyr", 0.58, "A0", "V")});
+    const QByteArray before = fx.fileBytes();
+    QVERIFY(openEdit(fx, QStringLiteral("Deneb")));
+    QCOMPARE(fx.entry().windowTitle(), QStringLiteral("Update Data"));
+    QCOMPARE(fx.saveButton()->text(), QStringLiteral("Update"));
+    QCOMPARE(fx.starName()->text(), QStringLiteral("Deneb"));
+    QCOMPARE(fx.starName2()->text(), QStringLiteral("Alpha Cyg"));
+    QCOMPARE(fx.magnitude()->text(), QStringLiteral(" -8.00"));
+    QCOMPARE(fx.spectralClass()->currentText(), QStringLiteral("A2"));
+    QCOMPARE(fx.luminosityClass()->currentText(), QStringLiteral(" I"));
+    QCOMPARE(fx.remarks()->toPlainText(), QStringLiteral("Far away"));
+    // While the edit is open nothing else takes input, so the record cannot change.
+    QCOMPARE(QApplication::activeModalWidget(), &fx.entry());
+
+    DialogsFixture::typeInto(fx.magnitude(), QStringLiteral("-7.5"));
+    fx.remarks()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(fx.remarks(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(fx.remarks(), QStringLiteral(", very bright"));
+    // A click on another record in the browser behind must not redirect the save.
+    fx.clickEntry(QStringLiteral("Vega"));
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QVERIFY(!fx.entry().isVisible());
+    QCOMPARE(fx.messages().count(), 0);  // no duplicate question in edit mode
+
+    QCOMPARE(fx.recordCount(), 3);
+    QCOMPARE(fx.rawRecord(0), before.mid(0, kStarRecordSize));
+    QCOMPARE(fx.rawRecord(2), before.mid(2 * kStarRecordSize, kStarRecordSize));
+    const StarRecord r = fx.record(1);
+    QCOMPARE(r.StarName, PadRight("Deneb", 25));
+    QCOMPARE(r.Mv, -7.5);
+    QCOMPARE(r.LuminosityClass, QStringLiteral("I"));
+    QCOMPARE(r.Remarks[0], QStringLiteral("Far away, very bright"));
+
+    // The browser shows the record as saved, its buttons waiting for a new choice.
+    QCOMPARE(fx.previewText("LB_StarNam1"), PadRight("Deneb", 25));
+    QCOMPARE(fx.previewText("LB_StarNam2"), PadRight("Alpha Cyg", 25));
+    QCOMPARE(fx.previewText("LB_Mv2"), QStringLiteral("Mv =  -7.50"));
+    QCOMPARE(fx.previewText("LB_Type"), QStringLiteral("Type: A2 I"));
+    QCOMPARE(fx.previewText("LB_Comments"), QStringLiteral("Comments included..."));
+    QVERIFY(!fx.browserButtonEnabled("ApplyButton"));
+    QVERIFY(!fx.browserButtonEnabled("EditButton"));
+    QVERIFY(!fx.browserButtonEnabled("DeleteButton"));
+  }
+
+  void editClosedUntouchedAsksNothing() {
+    DialogsFixture fx({Star("Vega", "Alpha Lyr", 0.58, "A0", "V")});
+    QVERIFY(openEdit(fx, QStringLiteral("Vega")));
+    QTest::mouseClick(fx.exitButton(), Qt::LeftButton);
+    QVERIFY(!fx.entry().isVisible());
+    QCOMPARE(fx.messages().count(), 0);
+  }
+
+  void recordLimit() {
+    DialogsFixture fx;
+    QByteArray bytes;
+    const QByteArray one = EncodeStarRecord(Star("Filler", "", 5.0, "K0", "V"));
+    bytes.reserve(one.size() * kRecordLimit);
+    for (int i = 0; i < kRecordLimit; ++i) bytes += one;
+    fx.writeRaw(bytes);
+    fx.rebuildIndex();
+
+    // Adding is refused, and what was refused counts as handled.
+    QVERIFY(openAdd(fx));
+    QTest::keyClicks(fx.starName(), QStringLiteral("One too many"));
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QCOMPARE(fx.messages().texts(), QStringList{kLimit});
+    QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Warning);
+    QCOMPARE(fx.recordCount(), kRecordLimit);
+    QTest::mouseClick(fx.exitButton(), Qt::LeftButton);
+    QCOMPARE(fx.messages().count(), 1);
+
+    // Editing still writes.
+    fx.messages().clear();
+    QVERIFY(openEdit(fx, QStringLiteral("Filler")));
+    const int opened = fx.program().catalogue().CurrentRecordNo;
+    DialogsFixture::typeInto(fx.magnitude(), QStringLiteral("6.25"));
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QCOMPARE(fx.messages().count(), 0);
+    QCOMPARE(fx.recordCount(), kRecordLimit);
+    QCOMPARE(fx.record(opened).Mv, 6.25);
+  }
+
+  // A failed write loses nothing: the error shows the system's text and the dialog stays
+  // open with its fields, in every mode and also when the save came from closing.
+  void fullDiskKeepsTheInput_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("add") << "add";
+    QTest::newRow("save star") << "save star";
+    QTest::newRow("edit") << "edit";
+  }
+  void fullDiskKeepsTheInput() {
+    QFETCH(QString, mode);
+    DialogsFixture fx({Star("Vega", "Alpha Lyr", 0.58, "A0", "V")});
+    const QByteArray before = fx.fileBytes();
+    if (mode == QLatin1String("add")) {
+      QVERIFY(openAdd(fx));
+    } else if (mode == QLatin1String("save star")) {
+      fx.main().RecalculateStar();
+      QTest::mouseClick(fx.main().SaveData, Qt::LeftButton);
+      QVERIFY(DialogsFixture::active(&fx.entry()));
+    } else {
+      QVERIFY(openEdit(fx, QStringLiteral("Vega")));
+    }
+    DialogsFixture::typeInto(fx.starName(), QStringLiteral("Deneb"));
+    DialogsFixture::typeInto(fx.starName2(), QStringLiteral("Alpha Cyg"));
+    fx.remarks()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(fx.remarks(), QStringLiteral("White supergiant"));
+
+    CatalogueFile::TestFaults().writeBudget = 0;
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QCOMPARE(fx.messages().texts(), QStringList{DiskFullText()});
+    QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Error);
+    QVERIFY(fx.entry().isVisible());
+    QCOMPARE(fx.starName()->text(), QStringLiteral("Deneb"));
+    QCOMPARE(fx.starName2()->text(), QStringLiteral("Alpha Cyg"));
+    QCOMPARE(fx.remarks()->toPlainText(), QStringLiteral("White supergiant"));
+    QCOMPARE(fx.fileBytes(), before);
+
+    // Closing offers the save again; failing again, the dialog stays as it was.
+    fx.messages().clear();
+    fx.messages().answer(MsgAnswer::Yes);
+    QTest::mouseClick(fx.exitButton(), Qt::LeftButton);
+    QCOMPARE(fx.messages().texts(), (QStringList{kNotSaved, DiskFullText()}));
+    QVERIFY(fx.entry().isVisible());
+    QCOMPARE(fx.starName()->text(), QStringLiteral("Deneb"));
+    QCOMPARE(fx.remarks()->toPlainText(), QStringLiteral("White supergiant"));
+    QCOMPARE(fx.fileBytes(), before);
+
+    // With room on the disk the same input is saved.
+    CatalogueFile::ResetTestFaults();
+    fx.messages().clear();
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    const int at = mode == QLatin1String("edit") ? 0 : 1;
+    QCOMPARE(fx.recordCount(), at + 1);
+    QCOMPARE(fx.record(at).StarName, PadRight("Deneb", 25));
+    QCOMPARE(fx.record(at).AltDesignation, PadRight("Alpha Cyg", 25));
+    QCOMPARE(fx.record(at).Remarks[0], QStringLiteral("White supergiant"));
+  }
+
+  // The magnitude is checked again when saving, so nothing unreadable is stored as 0.
+  void magnitudeCheckedOnSaving_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byClosing");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty, Save") << "" << false << kNotNumeric;
+    QTest::newRow("two points, Save") << "1.2.3" << false << kNotNumeric;
+    QTest::newRow("sign alone, Save") << "-" << false << kNotNumeric;
+    QTest::newRow("letters, on closing") << "bright" << true << kNotNumeric;
+    QTest::newRow("out of range, on closing") << "30" << true << kMvRange;
+    QTest::newRow("empty, on closing") << "" << true << kNotNumeric;
+  }
+  void magnitudeCheckedOnSaving() {
+    QFETCH(QString, typed);
+    QFETCH(bool, byClosing);
+    QFETCH(QString, message);
+    DialogsFixture fx;
+    QVERIFY(openAdd(fx));
+    QTest::keyClicks(fx.starName(), QStringLiteral("Canopus"));
+    DialogsFixture::typeInto(fx.magnitude(), typed);
+    if (byClosing) {
+      fx.messages().answer(MsgAnswer::Yes);
+      QTest::keyClick(fx.magnitude(), Qt::Key_Escape);
+      QCOMPARE(fx.messages().texts(), (QStringList{kNotSaved, message}));
+    } else {
+      QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+      QCOMPARE(fx.messages().texts(), QStringList{message});
+      QCOMPARE(fx.entry().focusWidget(), fx.magnitude());
+      QVERIFY(fx.entry().isVisible());
+    }
+    QCOMPARE(fx.recordCount(), 0);
+  }
+
+  // A character the catalogue's code page cannot hold is refused, naming the field.
+  void codePage_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("name") << "EB_StarName" << QStringLiteral("\u03A3 Sirius") << "Star Name";
+    QTest::newRow("designation") << "EB_StarName2" << QStringLiteral("\u03B1 CMa")
+                                 << "Greek / Alternate Designation";
+    QTest::newRow("remarks") << "Mem_Remarks" << QStringLiteral("\u2605 bright") << "Remarks and Notes";
+    QTest::newRow("Western letters pass") << "EB_StarName" << QStringLiteral("S\u00EEri\u00FCs") << QString();
+  }
+  void codePage() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, caption);
+    DialogsFixture fx;
+    QVERIFY(openAdd(fx));
+    QTest::keyClicks(fx.starName(), QStringLiteral("Sirius"));
+    QWidget* w = fx.entry().findChild<QWidget*>(field);
+    w->setFocus(Qt::MouseFocusReason);
+    if (field == QLatin1String("EB_StarName")) QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    TypeCharacters(w, typed);
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    if (caption.isEmpty()) {
+      QCOMPARE(fx.recordCount(), 1);
+      QCOMPARE(fx.rawRecord(0).mid(1, 6), QByteArray("S\xEEri\xFCs"));
+      return;
+    }
+    QCOMPARE(fx.messages().count(), 1);
+    QVERIFY2(fx.messages().lastText().contains(QLatin1Char('"') + caption + QLatin1Char('"')),
+             qPrintable(fx.messages().lastText()));
+    QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Error);
+    QCOMPARE(fx.recordCount(), 0);
+    QVERIFY(fx.entry().focusWidget() == w || w->isAncestorOf(fx.entry().focusWidget()));
+    QVERIFY(fx.entry().isVisible());
+  }
+};
+
+QTEST_MAIN(TestDataEntry)
+#include "tst_data_entry.moc"
