@@ -29,11 +29,24 @@ struct Calculator {
     record.Remarks = {"Red supergiant in Orion", "Variable", "", "", ""};
   }
 };
-Calculator* calc = nullptr;
+// The application and one calculator for the whole run, built on first use. The
+// application is never destroyed, so the windows always go before it.
+Calculator* TheCalculator() {
+  static int argc = 1;
+  static char name[] = "report_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  Q_UNUSED(app);
+  static Calculator calculator;
+  return &calculator;
+}
 
 void BM_ReportShow(benchmark::State& state) {
-  TPrintForm& report = calc->program->report();
-  calc->program->star().StarFromCatalogue = state.range(0) != 0;
+  TPrintForm& report = TheCalculator()->program->report();
+  TheCalculator()->program->star().StarFromCatalogue = state.range(0) != 0;
   for (auto _ : state) {
     report.FormShow();
     benchmark::DoNotOptimize(report.grab());
@@ -42,27 +55,17 @@ void BM_ReportShow(benchmark::State& state) {
 BENCHMARK(BM_ReportShow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_PrintToPdf(benchmark::State& state) {
-  const QString pdf = calc->dir.path() + "/report.pdf";
+  const QString pdf = TheCalculator()->dir.path() + "/report.pdf";
   const PrintDialogHook previous = SetPrintDialogHook([&](QPrinter& printer, QWidget*) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     return true;
   });
-  TPrintForm& report = calc->program->report();
+  TPrintForm& report = TheCalculator()->program->report();
   for (auto _ : state) report.PrintButtonClick();
   SetPrintDialogHook(previous);
 }
 BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  Calculator calculator;
-  calc = &calculator;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  calc = nullptr;
-  return 0;
-}
+BENCHMARK_MAIN();

@@ -24,40 +24,43 @@ struct Calculator {
     QApplication::processEvents();
   }
 };
-Calculator* calc = nullptr;
+// The application and one calculator for the whole run, built on first use. The
+// application is never destroyed, so the windows always go before it.
+Calculator* TheCalculator() {
+  static int argc = 1;
+  static char name[] = "views_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  Q_UNUSED(app);
+  static Calculator calculator;
+  return &calculator;
+}
 
 void BM_PaintMainWindow(benchmark::State& state) {
-  TMAIN& main = calc->program->mainWindow();
+  TMAIN& main = TheCalculator()->program->mainWindow();
   for (auto _ : state) benchmark::DoNotOptimize(main.grab());
 }
 BENCHMARK(BM_PaintMainWindow)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintSizeView(benchmark::State& state) {
   // A giant: the star's disc runs thousands of pixels past the window.
-  calc->program->star().StarRadius = double(state.range(0));
-  calc->program->star().StarTemperature = 3400;
-  TSize& view = calc->program->sizeView();
+  TheCalculator()->program->star().StarRadius = double(state.range(0));
+  TheCalculator()->program->star().StarTemperature = 3400;
+  TSize& view = TheCalculator()->program->sizeView();
   for (auto _ : state) benchmark::DoNotOptimize(view.grab());
 }
 BENCHMARK(BM_PaintSizeView)->Arg(1)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintScaleModel(benchmark::State& state) {
-  calc->program->star().StarRadius = double(state.range(0));
-  calc->program->star().StarTemperature = 3400;
-  TScale& model = calc->program->scaleModel();
+  TheCalculator()->program->star().StarRadius = double(state.range(0));
+  TheCalculator()->program->star().StarTemperature = 3400;
+  TScale& model = TheCalculator()->program->scaleModel();
   for (auto _ : state) benchmark::DoNotOptimize(model.grab());
 }
 BENCHMARK(BM_PaintScaleModel)->Arg(60)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  Calculator calculator;
-  calc = &calculator;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  calc = nullptr;
-  return 0;
-}
+BENCHMARK_MAIN();
