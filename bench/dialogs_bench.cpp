@@ -1,0 +1,123 @@
+// The catalogue dialogs on a full catalogue: filling the browser's sorted list, and one save
+// of the data-entry dialog (its checks, the append and the index rebuilds).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <memory>
+#include <random>
+
+#include "app/program.h"
+#include "catalogue/Data.h"
+#include "catalogue/Getdata.h"
+#include "catalogue/catalogue_file.h"
+#include "model/numeric.h"
+#include "platform/message_dialog.h"
+
+namespace {
+
+// A name of mixed letter case, so that the list's ordering has real work to do.
+QString RandomName(std::mt19937& rng, int serial) {
+  static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::uniform_int_distribution<int> pick(0, 51);
+  QString name;
+  for (int i = 0; i < 8; ++i) name += QLatin1Char(letters[pick(rng)]);
+  return name + QLatin1Char(' ') + QString::number(serial);
+}
+
+// A calculator working in a temporary directory on a catalogue of `records` records.
+class FullCatalogue {
+ public:
+  explicit FullCatalogue(int records) {
+    oldDir_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    std::mt19937 rng(20260101);
+    QByteArray bytes;
+    bytes.reserve(qsizetype(records) * kStarRecordSize);
+    for (int i = 0; i < records; ++i) {
+      StarRecord r;
+      r.StarName = PadRight(RandomName(rng, i), kNameLength);
+      r.AltDesignation = PadRight(QStringLiteral("HD %1").arg(100000 + i * 7), kNameLength);
+      r.InUse = 1;
+      r.Mv = -8.0 + (i % 2500) * 0.01;
+      r.SpectralClass = QStringLiteral("G2");
+      r.LuminosityClass = QStringLiteral("V");
+      r.Remarks[0] = QStringLiteral("Remark of star %1").arg(i);
+      bytes += EncodeStarRecord(r);
+    }
+    QFile f(dir_.filePath(QStringLiteral("HRData.Dat")));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write the catalogue");
+    f.close();
+    program_ = std::make_unique<Program>();
+    CatalogueFile file = OpenCatalogue(program_->catalogue(), QString::fromLatin1(kCatalogueNameStartup));
+    RebuildCatalogueIndex(file, program_->catalogue());
+    file.close();
+  }
+  ~FullCatalogue() {
+    program_.reset();
+    QDir::setCurrent(oldDir_);
+  }
+  Program& program() { return *program_; }
+  QString path() const { return dir_.filePath(QStringLiteral("HRData.Dat")); }
+
+ private:
+  QTemporaryDir dir_;
+  QString oldDir_;
+  MessageRecorder messages_;
+  std::unique_ptr<Program> program_;
+};
+
+}  // namespace
+
+// The browser's showing: the list filled from the 10,000-entry index and sorted.
+static void BM_BrowserShow(benchmark::State& state) {
+  FullCatalogue catalogue(kRecordLimit);
+  TGData& browser = catalogue.program().browser();
+  for (auto _ : state) {
+    browser.FormShow();
+    benchmark::DoNotOptimize(browser.IndexBox->count());
+  }
+  if (browser.IndexBox->count() != kRecordLimit) state.SkipWithError("list not filled");
+}
+BENCHMARK(BM_BrowserShow)->Unit(benchmark::kMillisecond);
+
+// One save in add mode on a catalogue one short of the limit: the checks, the rebuild
+// before the write, the append and the rebuild after it.
+static void BM_SaveRecord(benchmark::State& state) {
+  const int before = kRecordLimit - 1;
+  FullCatalogue catalogue(before);
+  Program& program = catalogue.program();
+  TDataEntry& entry = program.dataEntry();
+  program.catalogue().AddMode = true;
+  entry.show();
+  auto* name = entry.findChild<QLineEdit*>(QStringLiteral("EB_StarName"));
+  auto* save = entry.findChild<QPushButton*>(QStringLiteral("SaveButton"));
+  QFile file(catalogue.path());
+  int serial = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!file.resize(qint64(before) * kStarRecordSize)) state.SkipWithError("cannot shrink the catalogue");
+    name->setText(QStringLiteral("New star %1").arg(serial++));
+    state.ResumeTiming();
+    save->click();
+  }
+  if (file.size() != qint64(kRecordLimit) * kStarRecordSize) state.SkipWithError("record not appended");
+  program.catalogue().EntrySaved = true;
+  entry.hide();
+}
+BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
