@@ -1,5 +1,6 @@
 #include "app/Umain.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -466,7 +467,6 @@ void TMAIN::CreateDiagramArea(QWidget* client) {
   Marker = MakeImage(client, "Marker", MakeMarkerImage(), QPoint(184, 161));
   Marker->setAccessibleName(QStringLiteral("Current star"));
   Marker->setMouseTracking(true);
-  KeepOwnHint(Marker);  // it has no hint of its own
   XMark = MakeImage(client, "XMark", MakeMarkImage(2, 10), QPoint(0, 271));
   YMark1 = MakeImage(client, "YMark1", MakeMarkImage(10, 1), QPoint(37, 0));
   YMark2 = MakeImage(client, "YMark2", MakeMarkImage(10, 1), QPoint(280, 0));
@@ -558,7 +558,8 @@ bool TMAIN::eventFilter(QObject* watched, QEvent* event) {
       BoxLostFocus(watched, static_cast<QFocusEvent*>(event)->reason());
       return false;
     case QEvent::MouseButtonPress: {
-      if (watched == swallowPress_) return true;
+      if (swallowPress_ && (watched == swallowPress_ || swallowPress_->isAncestorOf(static_cast<QWidget*>(watched))))
+        return true;
       auto* me = static_cast<QMouseEvent*>(event);
       if (me->button() != Qt::LeftButton) break;
       pressedOn_ = qobject_cast<QWidget*>(watched);
@@ -573,7 +574,7 @@ bool TMAIN::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
     case QEvent::MouseButtonRelease: {
-      if (watched == swallowPress_) {
+      if (swallowPress_ && (watched == swallowPress_ || swallowPress_->isAncestorOf(static_cast<QWidget*>(watched)))) {
         swallowPress_ = nullptr;
         return true;
       }
@@ -643,6 +644,7 @@ void TMAIN::BoxLostFocus(QObject* box, Qt::FocusReason reason) {
     return;
   if (checkingBox_) return;
   QWidget* next = QApplication::focusWidget();
+  swallowPress_ = nullptr;
   lastCheckRejected_ = false;
   if (box == EB_Temp) EB_TempExit();
   else if (box == EB_Bri) EB_BriExit();
@@ -650,8 +652,11 @@ void TMAIN::BoxLostFocus(QObject* box, Qt::FocusReason reason) {
   // The mouse press that took the focus away ended in the message: it must not also
   // press the control it landed on.
   if (lastCheckRejected_ && reason == Qt::MouseFocusReason && next && next != box) {
+    // A list takes the focus, but its viewport takes the press.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(next)) next = area->viewport();
     swallowPress_ = next;
     next->installEventFilter(this);
+    for (QWidget* part : next->findChildren<QWidget*>()) part->installEventFilter(this);
   }
 }
 

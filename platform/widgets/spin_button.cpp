@@ -30,7 +30,9 @@ QToolButton* MakeArrow(const QString& name, bool up, QWidget* parent) {
   b->setAutoRepeat(true);
   b->setAutoRepeatDelay(SpinButton::kRepeatDelayMs);
   b->setAutoRepeatInterval(SpinButton::kRepeatIntervalMs);
-  b->setFocusPolicy(Qt::NoFocus);
+  // A click on an arrow gives the focus to the pair, as clicking any control does.
+  b->setFocusPolicy(Qt::ClickFocus);
+  b->setFocusProxy(parent);
   b->setIcon(QIcon(ArrowGlyph(7, 4, up, Qt::black)));
   b->setIconSize(QSize(7, 4));
   b->setAccessibleName(up ? QStringLiteral("Up") : QStringLiteral("Down"));
@@ -43,7 +45,7 @@ SpinButton::SpinButton(const QString& name, QWidget* parent)
       up_(MakeArrow(name + QStringLiteral("Up"), true, this)),
       down_(MakeArrow(name + QStringLiteral("Down"), false, this)) {
   setObjectName(name);
-  setFocusPolicy(Qt::TabFocus);
+  setFocusPolicy(Qt::StrongFocus);
   connect(up_, &QToolButton::clicked, this, &SpinButton::upClick);
   connect(down_, &QToolButton::clicked, this, &SpinButton::downClick);
 }

@@ -14,6 +14,7 @@
 #include "platform/widgets/kelvane_application.h"
 #include "platform/widgets/spin_button.h"
 #include "tst_main_fixture.h"
+#include "views/Usize.h"
 
 namespace {
 // Everything the window shows of the current star.
@@ -223,6 +224,33 @@ class TestMainInputs : public QObject {
     QCOMPARE(f.program().star().StarTemperature, star.StarTemperature);
     QCOMPARE(f.program().star().StarBrightness, star.StarBrightness);
     QCOMPARE(f.program().star().StarMv, star.StarMv);
+  }
+
+  // The click that leaves a bad box ends in the message; it does not also act on what it
+  // landed on.
+  void clickLeavingABadBox_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the Enter button") << "Enter";
+    QTest::newRow("the brightness bar's arrow") << "SB_Lum";
+    QTest::newRow("the Relative Size button") << "SizeButton";
+    QTest::newRow("the brightness box") << "EB_Bri";
+    QTest::newRow("the spin arrow") << "SpinButton1Up";
+  }
+  void clickLeavingABadBox() {
+    QFETCH(QString, target);
+    MainWindowFixture f;
+    MessageRecorder messages;
+    f.type("EB_Temp", "50000");
+    QWidget* w = f.find(target);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() - 4, w->height() / 2));
+    QCOMPARE(messages.texts(), QStringList{"Enter a numeric value between 2600 and 45000"});
+    QCOMPARE(f.find<QScrollBar>("SB_Lum")->value(), 3000);
+    QCOMPARE(f.text("EB_Bri"), QStringLiteral(" 1.00"));
+    QCOMPARE(f.text("EB_Mv"), QStringLiteral(" 4.83"));
+    QVERIFY(!f.program().sizeView().isVisible());
+    // The next click acts as usual.
+    QTest::mouseClick(f.find("SB_Lum"), Qt::LeftButton, {}, QPoint(f.find("SB_Lum")->width() - 4, 8));
+    QCOMPARE(f.find<QScrollBar>("SB_Lum")->value(), 3001);
   }
 
   // Enter in a good temperature box with a bad brightness box: the temperature is kept,
