@@ -12,6 +12,7 @@
 
 #include "dialogs_fixture.h"
 #include "model/spectral_scale.h"
+#include "views/Uscale.h"
 
 namespace {
 
@@ -175,6 +176,7 @@ class TestBrowser : public QObject {
     const QString label = PadRight("Sun", 25);
     QCOMPARE(star.StarLabel, label);
     QCOMPARE(fx.main().windowTitle(), QStringLiteral("Kelvane:  ") + label);
+    QCOMPARE(fx.program().scaleModel().windowTitle(), QStringLiteral("Solar System Scale Model:  ") + label);
     QVERIFY(star.StarFromCatalogue);
     QCOMPARE(fx.messages().count(), 0);
   }

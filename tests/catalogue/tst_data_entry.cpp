@@ -415,6 +415,23 @@ class TestDataEntry : public QObject {
     if (wrapped) QVERIFY(r.Remarks[4].startsWith(QLatin1String("word")));
   }
 
+  void remarksHoldAtMost500Characters() {
+    DialogsFixture fx;
+    QVERIFY(openAdd(fx));
+    RemarksMemo* memo = fx.remarks();
+    memo->setFocus(Qt::MouseFocusReason);
+    // Narrow letters: 520 of them fit in fewer than five lines.
+    QTest::keyClicks(memo, QString(520, QLatin1Char('i')));
+    QCOMPARE(memo->toPlainText(), QString(500, QLatin1Char('i')));
+    QVERIFY(memo->DisplayedLineCount() <= 5);
+    QCOMPARE(fx.messages().count(), 0);
+    // Room made, typing goes on where the cursor is.
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Delete);
+    QTest::keyClicks(memo, QStringLiteral("AB"));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("A") + QString(499, QLatin1Char('i')));
+  }
+
   void clearEmptiesTheFields() {
     DialogsFixture fx;
     QVERIFY(openAdd(fx));
