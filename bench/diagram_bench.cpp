@@ -20,10 +20,23 @@
 
 namespace {
 
+// The application, built on first use and never destroyed, so every window goes before it.
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "diagram_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  Q_UNUSED(app);
+}
+
 // A working directory with the five star pictures and a catalogue of `records` records.
 class BenchDir {
  public:
   explicit BenchDir(int records) {
+    EnsureApplication();
     old_ = QDir::currentPath();
     for (const auto& p : kStarPictures)
       StarDiamond(QColor::fromRgb(p.Colour), QColor::fromRgb(p.Centre)).save(dir_.filePath(p.File), "BMP");
@@ -117,12 +130,4 @@ BENCHMARK(BM_Plot50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();
