@@ -7,7 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <array>
 #include <climits>
+#include <cmath>
+#include <new>
+#include <cstring>
 #include <vector>
 
 #include "platform/file_names.h"
@@ -16,7 +20,7 @@
 namespace {
 
 // Records per read or write in the bulk operations: few system calls, bounded memory.
-constexpr int kChunkRecords = 1024;
+constexpr int kChunkRecords = 256;
 
 QString folderOf(const QString& dir) { return dir.isEmpty() ? QDir::currentPath() : dir; }
 
@@ -29,28 +33,88 @@ void injected(CatalogueFile::Step step, const QString& name) {
   }
 }
 
-// The name field of a stored record, as index text padded to 25 characters, written into
-// `out` (which holds 25 characters).
-void putNameField(QChar* out, const char* field) {
-  const int length = std::min<int>(quint8(field[0]), kNameLength);
-  const QString text = DecodeCatalogueText(QByteArrayView(field + 1, length));
-  for (int i = 0; i < length; ++i) out[i] = text[i];
-  for (int i = length; i < kNameLength; ++i) out[i] = QLatin1Char(' ');
-}
-
 constexpr int kEntryNumberAt = kNameLength + 39;  // where the number field starts
-constexpr int kEntryLength = kEntryNumberAt + 5;
 
-void putNumber(QString& entry, int recordNo) {
-  const QString digits = QString::number(recordNo);
-  if (digits.size() <= 5) {
-    QChar* data = entry.data();
-    for (qsizetype i = 0; i < digits.size(); ++i) data[kEntryLength - digits.size() + i] = digits[i];
-  } else {
-    entry.truncate(kEntryNumberAt);
-    entry += digits;
+int digitCount(int value) {
+  int n = 1;
+  while (value >= 10) {
+    value /= 10;
+    ++n;
   }
+  return n;
 }
+
+// The index of a full catalogue is 20,000 entries. They are written into one block of
+// memory that every entry shares (each holds a reference, as Qt's implicit sharing does, so
+// changing an entry copies it first), which spares 20,000 allocations and frees. Entries
+// are separated by a '\0' so that each one's text is terminated as QString promises.
+class EntryBlock {
+ public:
+  // Room for `entries` entries of `chars` characters in all.
+  EntryBlock(qsizetype chars, int entries) : unused_(entries) {
+    auto [header, data] = QTypedArrayData<char16_t>::allocate(chars);
+    if (!header) throw std::bad_alloc();
+    header_ = header;
+    next_ = data;
+    // One reference per entry, taken at once rather than one atomic step per entry.
+    header_->ref_.fetchAndAddRelaxed(entries);
+  }
+  ~EntryBlock() {
+    // Give back the references of entries never made, and the block's own.
+    if (header_->ref_.fetchAndAddOrdered(-(unused_ + 1)) == unused_ + 1) {
+      QTypedArrayData<char16_t>::deallocate(header_);
+    }
+  }
+  EntryBlock(const EntryBlock&) = delete;
+  EntryBlock& operator=(const EntryBlock&) = delete;
+
+  // The entry of the name field at `field` (length byte, then 25 characters) and record
+  // number `recordNo`.
+  QString entry(const char16_t* page, const char* field, int recordNo) {
+    static constexpr auto blanks = [] {
+      std::array<char16_t, kEntryNumberAt + 5> b{};
+      b.fill(u' ');
+      return b;
+    }();
+    const int digits = digitCount(recordNo);
+    const int size = kEntryNumberAt + std::max(digits, 5);
+    char16_t* out = next_;
+    next_ += size + 1;
+    std::memcpy(out, blanks.data(), sizeof(blanks));
+    // All 25 stored characters are converted (fixed-length loops the compiler vectorises);
+    // those after the name's length become blanks again. Plain ASCII maps to itself.
+    const auto* in = reinterpret_cast<const quint8*>(field + 1);
+    quint8 high = 0;
+    for (int i = 0; i < kNameLength; ++i) high |= in[i];
+    if (high < 0x80) {
+      for (int i = 0; i < kNameLength; ++i) out[i] = char16_t(in[i]);
+    } else {
+      for (int i = 0; i < kNameLength; ++i) out[i] = page[in[i]];
+    }
+    const int length = std::min<int>(quint8(field[0]), kNameLength);
+    for (int i = length; i < kNameLength; ++i) out[i] = u' ';
+    for (int i = size - 1, v = recordNo; i >= size - digits; --i, v /= 10) out[i] = char16_t(u'0' + v % 10);
+    out[size] = u'\0';
+    --unused_;
+    return QString(QString::DataPointer(header_, out, size));
+  }
+
+  // Characters needed for the entries of records 0 .. count - 1.
+  static qsizetype charsFor(int count) {
+    qsizetype total = 0;
+    for (int width = 1, from = 0; from < count; ++width) {
+      const int to = width >= 10 ? count : std::min(count, int(std::pow(10, width)));
+      total += qsizetype(to - from) * (kEntryNumberAt + std::max(width, 5) + 1);
+      from = to;
+    }
+    return total;
+  }
+
+ private:
+  QTypedArrayData<char16_t>* header_ = nullptr;
+  char16_t* next_ = nullptr;
+  int unused_;
+};
 
 void syncFolder(const QString& folder) {
   const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -130,13 +194,19 @@ int CatalogueFile::recordCount() const {
 }
 
 QByteArray CatalogueFile::readRawRecords(int first, int count) const {
+  QByteArray out;
+  readRawRecords(first, count, out);
+  return out;
+}
+
+int CatalogueFile::readRawRecords(int first, int count, QByteArray& out) const {
   const int total = recordCount();
   if (first < 0 || first > total || count < 0) {
     throw CatalogueError(QStringLiteral("Record %1 lies beyond the end of %2.").arg(first).arg(name_), name_);
   }
   count = std::min(count, total - first);
   const qint64 length = qint64(count) * kStarRecordSize;
-  QByteArray out(length, Qt::Uninitialized);
+  out.resize(length);
   qint64 done = 0;
   const qint64 start = qint64(first) * kStarRecordSize;
   while (done < length) {
@@ -152,7 +222,7 @@ QByteArray CatalogueFile::readRawRecords(int first, int count) const {
     }
     done += got;
   }
-  return out;
+  return count;
 }
 
 QByteArray CatalogueFile::readRawRecord(int i) const {
@@ -226,11 +296,10 @@ CatalogueFile OpenCatalogue(const CatalogueSession& session, const QString& name
 }
 
 QString IndexEntry(const QString& nameField, int recordNo) {
-  QString entry(kEntryLength, QLatin1Char(' '));
   const QString name = nameField.left(kNameLength);
-  QChar* data = entry.data();
-  for (qsizetype i = 0; i < name.size(); ++i) data[i] = name[i];
-  putNumber(entry, recordNo);
+  QString entry = name.leftJustified(kEntryNumberAt, QLatin1Char(' '));
+  const QString number = QString::number(recordNo);
+  entry += number.rightJustified(5, QLatin1Char(' '));
   return entry;
 }
 
@@ -238,22 +307,19 @@ void RebuildCatalogueIndex(CatalogueFile& file, CatalogueSession& session) {
   HourglassCursor busy;
   session.NameIndex.clear();
   session.AltIndex.clear();
+  const char16_t* page = CatalogueCodePage();
   const int count = file.recordCount();
   session.NameIndex.reserve(count);
   session.AltIndex.reserve(count);
+  if (count == 0) return;
+  EntryBlock block(2 * EntryBlock::charsFor(count), 2 * count);
+  QByteArray chunk;
   for (int first = 0; first < count; first += kChunkRecords) {
-    const QByteArray chunk = file.readRawRecords(first, kChunkRecords);
-    const int inChunk = int(chunk.size() / kStarRecordSize);
+    const int inChunk = file.readRawRecords(first, kChunkRecords, chunk);
     for (int j = 0; j < inChunk; ++j) {
       const char* record = chunk.constData() + qsizetype(j) * kStarRecordSize;
-      QString nameEntry(kEntryLength, QLatin1Char(' '));
-      putNameField(nameEntry.data(), record);
-      putNumber(nameEntry, first + j);
-      QString altEntry(kEntryLength, QLatin1Char(' '));
-      putNameField(altEntry.data(), record + kNameLength + 1);
-      putNumber(altEntry, first + j);
-      session.NameIndex.append(std::move(nameEntry));
-      session.AltIndex.append(std::move(altEntry));
+      session.NameIndex.append(block.entry(page, record, first + j));
+      session.AltIndex.append(block.entry(page, record + kNameLength + 1, first + j));
     }
   }
 }
@@ -311,10 +377,10 @@ void PurgeFlaggedRecords(QStringList& flagList, CatalogueSession& session) {
   const QString tempPath = temp.filePath();
   try {
     int written = 0;
+    QByteArray chunk;
     QByteArray survivors;
     for (int first = 0; first < count; first += kChunkRecords) {
-      const QByteArray chunk = catalogue.readRawRecords(first, kChunkRecords);
-      const int inChunk = int(chunk.size() / kStarRecordSize);
+      const int inChunk = catalogue.readRawRecords(first, kChunkRecords, chunk);
       survivors.clear();
       for (int j = 0; j < inChunk; ++j) {
         const char* record = chunk.constData() + qsizetype(j) * kStarRecordSize;

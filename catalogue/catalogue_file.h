@@ -47,6 +47,8 @@ class CatalogueFile {
   QByteArray readRawRecord(int i) const;
   // `count` whole records from record `first` in one read (count may be cut to the end).
   QByteArray readRawRecords(int first, int count) const;
+  // The same into `into` (resized, its storage reused); returns the number of records read.
+  int readRawRecords(int first, int count, QByteArray& into) const;
   // Writes `record` as record i (0 <= i <= recordCount(); i == recordCount() appends).
   // Encoding happens first, so an unencodable text or a too-large Mv writes nothing.
   void writeRecord(int i, const StarRecord& record);

@@ -94,6 +94,8 @@ QByteArray EncodeCatalogueText(const QString& text, bool* ok) {
   return out;
 }
 
+const char16_t* CatalogueCodePage() { return codePage().toUnicode; }
+
 QString DecodeCatalogueText(QByteArrayView bytes) {
   const CodePage& page = codePage();
   QString out(bytes.size(), Qt::Uninitialized);

@@ -51,3 +51,5 @@ std::optional<QString> FirstUnencodableField(const StarRecord& record);
 // Texts of the catalogue's code page.
 QByteArray EncodeCatalogueText(const QString& text, bool* ok = nullptr);
 QString DecodeCatalogueText(QByteArrayView bytes);
+// The character of each of the 256 bytes of that code page (for decoding in bulk).
+const char16_t* CatalogueCodePage();

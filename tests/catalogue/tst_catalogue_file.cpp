@@ -277,10 +277,55 @@ class TestCatalogueFile : public QObject {
     QCOMPARE(session_.NameIndex[9999], name + QString(39, QLatin1Char(' ')) + QStringLiteral(" 9999"));
     QCOMPARE(session_.NameIndex[10000], name + QString(39, QLatin1Char(' ')) + QStringLiteral("10000"));
     for (int i = 0; i < 10001; ++i) {
-      if (RecordNumberOfEntry(session_.NameIndex[i]) != i || RecordNumberOfEntry(session_.AltIndex[i]) != i) {
+      if (RecordNumberOfEntry(session_.NameIndex[i]) != i || RecordNumberOfEntry(session_.AltIndex[i]) != i ||
+          session_.NameIndex[i] != IndexEntry(name, i)) {
         QFAIL(qPrintable(QStringLiteral("entry %1 names another record").arg(i)));
       }
     }
+  }
+
+  // Six-digit record numbers widen the number field instead of being cut.
+  void indexBeyondFiveDigitNumbers() {
+    const QByteArray one = EncodeStarRecord(star(QStringLiteral("Far")));
+    {
+      QFile f(path(QStringLiteral("HRData.Dat")));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      QByteArray batch;
+      for (int i = 0; i < 1000; ++i) batch += one;
+      for (int i = 0; i < 100; ++i) QCOMPARE(f.write(batch), batch.size());
+      QCOMPARE(f.write(one), one.size());
+    }
+    rebuild();
+    QCOMPARE(session_.NameIndex.size(), 100001);
+    QCOMPARE(session_.NameIndex[99999], IndexEntry(QStringLiteral("Far"), 99999));
+    QCOMPARE(session_.NameIndex[100000], QStringLiteral("Far").leftJustified(64) + QStringLiteral("100000"));
+    QCOMPARE(RecordNumberOfEntry(session_.AltIndex[100000]), 100000);
+  }
+
+  // Entries are ordinary strings: changing or dropping some leaves the others as they were,
+  // and each one's text ends with a terminating zero.
+  void indexEntriesAreIndependent() {
+    const QByteArray bytes = encodeAll({star(QStringLiteral("Vega")), star(QStringLiteral("Deneb")),
+                                        star(QStringLiteral("Altair"))});
+    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    rebuild();
+    const QStringList expected = expectedIndex(bytes, false);
+    QString kept = session_.NameIndex[1];
+    for (const QString& e : session_.NameIndex) QCOMPARE(e.utf16()[e.size()], u'\0');
+    session_.NameIndex[0] += QStringLiteral(" and more");
+    session_.NameIndex[0][0] = QLatin1Char('W');
+    session_.NameIndex[2].replace(0, 6, QStringLiteral("Sirius"));
+    QCOMPARE(session_.NameIndex[1], expected[1]);
+    QCOMPARE(session_.NameIndex[2].mid(6), expected[2].mid(6));
+    session_.NameIndex.clear();
+    session_.AltIndex.clear();
+    QCOMPARE(kept, expected[1]);
+    kept.append(QLatin1Char('!'));  // the last holder may change it in place
+    QCOMPARE(kept, expected[1] + QLatin1Char('!'));
+    // A second rebuild replaces the lists while copies of the old entries live on.
+    rebuild();
+    QCOMPARE(session_.NameIndex, expected);
+    QCOMPARE(kept, expected[1] + QLatin1Char('!'));
   }
 
   // Another program stored names without the padding to 25 characters.
