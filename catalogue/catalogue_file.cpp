@@ -80,7 +80,7 @@ class EntryBlock {
     const int size = kEntryNumberAt + std::max(digits, 5);
     char16_t* out = next_;
     next_ += size + 1;
-    std::memcpy(out, blanks.data(), sizeof(blanks));
+    std::memcpy(out + kNameLength, blanks.data(), sizeof(char16_t) * (kEntryNumberAt + 5 - kNameLength));
     // All 25 stored characters are converted (fixed-length loops the compiler vectorises);
     // those after the name's length become blanks again. Plain ASCII maps to itself.
     const auto* in = reinterpret_cast<const quint8*>(field + 1);
@@ -92,7 +92,7 @@ class EntryBlock {
       for (int i = 0; i < kNameLength; ++i) out[i] = page[in[i]];
     }
     const int length = std::min<int>(quint8(field[0]), kNameLength);
-    for (int i = length; i < kNameLength; ++i) out[i] = u' ';
+    std::memcpy(out + length, blanks.data(), sizeof(char16_t) * size_t(kNameLength - length));
     for (int i = size - 1, v = recordNo; i >= size - digits; --i, v /= 10) out[i] = char16_t(u'0' + v % 10);
     out[size] = u'\0';
     --unused_;
