@@ -727,10 +727,12 @@ void TMAIN::ShowReadouts(const ReadoutTexts& texts) {
   EB_Temp->setText(texts.temperature);
   EB_Bri->setText(texts.brightness);
   EB_Mv->setText(texts.magnitude);
-  LB_Radius1->setText(texts.radius1);
-  LB_Radius1->adjustSize();
-  LB_Radius2->setText(texts.radius2);
-  LB_Radius2->adjustSize();
+  // The radius lines are named by their captions, so the name follows the caption.
+  for (auto [label, caption] : {std::pair{LB_Radius1, texts.radius1}, std::pair{LB_Radius2, texts.radius2}}) {
+    label->setText(caption);
+    label->setAccessibleName(caption);
+    label->adjustSize();
+  }
   setWindowTitle(QStringLiteral("Kelvane"));
   program_.scaleModel().setWindowTitle(QStringLiteral("Solar System Scale Model"));
 }

@@ -1,6 +1,7 @@
 // The main window as laid out: every control at its place with its text and state, the
 // fonts and colours, the tab order, the class list, and the diagram and marker as shown.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFrame>
 #include <QListWidget>
 #include <QMenuBar>
@@ -249,6 +250,57 @@ class TestMainLayout : public QObject {
     QCOMPARE(f.find("Enter")->accessibleName(), QStringLiteral("Enter"));
     QCOMPARE(f.find("GetDataButton")->accessibleName(), QStringLiteral("Import star from file"));
     QCOMPARE(f.find("GB_Data")->accessibleName(), QStringLiteral("Data"));
+  }
+
+  // What a screen reader hears for every control on show, the panels opened as a person
+  // opens them: the caption without its access key, else the hint; captions that change
+  // are heard as they read now.
+  void everyControlIsNamed_data() {
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("the window") << "";
+    QTest::newRow("the pointer readout") << "PN_CV";
+    QTest::newRow("the star information") << "PN_HRInfo";
+    QTest::newRow("the class list") << "PN_SpC";
+    QTest::newRow("after a recalculation") << "recalculated";
+  }
+  void everyControlIsNamed() {
+    QFETCH(QString, opened);
+    MainWindowFixture f;
+    if (opened == "PN_CV") {
+      QTest::mouseMove(f.find("HRdia"), QPoint(150, 120));
+    } else if (opened == "PN_HRInfo") {
+      QWidget* star = f.find("ReferenceStar");
+      QVERIFY(star);
+      QTest::mousePress(star, Qt::LeftButton, {}, QPoint(3, 3));
+    } else if (opened == "PN_SpC") {
+      QTest::mouseClick(f.find("SpectralButton"), Qt::LeftButton);
+    } else if (opened == "recalculated") {
+      f.type("EB_Temp", "3400");
+      f.type("EB_Bri", "1000");
+      QTest::mouseClick(f.find("Enter"), Qt::LeftButton);
+      QCOMPARE(f.text("LB_Radius1"), QStringLiteral("160 Solar Radii"));
+    }
+    if (!opened.isEmpty() && opened != "recalculated") QVERIFY(f.find(opened)->isVisible());
+    int checked = 0;
+    QStringList wrong;
+    for (QWidget* w : f.client()->findChildren<QWidget*>()) {
+      if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+      // A bevel is a line, not a control.
+      if (w->metaObject() == &QFrame::staticMetaObject && w->children().isEmpty()) continue;
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+      QVERIFY(a);
+      const QString heard = a->text(QAccessible::Name);
+      // A box's text is its value, not its caption.
+      QString caption = qobject_cast<QLineEdit*>(w) ? QString() : MainWindowFixture::TextOf(w);
+      caption.remove(QLatin1Char('&'));
+      const QString expected = (!caption.trimmed().isEmpty() ? caption : w->toolTip()).trimmed();
+      if (heard.isEmpty() || (!expected.isEmpty() && heard.trimmed() != expected))
+        wrong << QStringLiteral("%1 is heard as \"%2\", not \"%3\"").arg(w->objectName(), heard, expected);
+      ++checked;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    QVERIFY(checked > 40);
+    if (opened == "PN_HRInfo") QTest::mouseRelease(f.find("ReferenceStar"), Qt::LeftButton, {}, QPoint(3, 3));
   }
 
   void helpContexts() {
