@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <array>
 #include <climits>
-#include <cmath>
 #include <new>
 #include <cstring>
 #include <vector>
@@ -102,8 +101,9 @@ class EntryBlock {
   // Characters needed for the entries of records 0 .. count - 1.
   static qsizetype charsFor(int count) {
     qsizetype total = 0;
-    for (int width = 1, from = 0; from < count; ++width) {
-      const int to = width >= 10 ? count : std::min(count, int(std::pow(10, width)));
+    qint64 limit = 10;  // first number with one digit more
+    for (int width = 1, from = 0; from < count; ++width, limit *= 10) {
+      const int to = int(std::min<qint64>(count, limit));
       total += qsizetype(to - from) * (kEntryNumberAt + std::max(width, 5) + 1);
       from = to;
     }
@@ -138,13 +138,17 @@ void CatalogueFile::ResetTestFaults() { TestFaults() = Faults{}; }
 
 void CatalogueFile::check(Step step) const { injected(step, name_); }
 
-CatalogueFile::CatalogueFile(const QString& dir, const QString& name, bool truncate) {
+CatalogueFile::CatalogueFile(const QString& dir, const QString& name, bool createNew) {
   const QString folder = folderOf(dir);
   name_ = ResolveFileName(folder, name);
   path_ = QDir(folder).filePath(name_);
   check(Step::Open);
   int flags = O_RDWR | O_CREAT | O_CLOEXEC;
-  if (truncate) flags |= O_TRUNC;
+  if (createNew) {
+    // A left-over file (or a link planted under that name) is removed, not written through.
+    ::unlink(QFile::encodeName(path_).constData());
+    flags |= O_EXCL | O_NOFOLLOW;
+  }
   int fd;
   do {
     fd = ::open(QFile::encodeName(path_).constData(), flags, 0666);
@@ -266,6 +270,13 @@ void CatalogueFile::writeRawRecords(int i, QByteArrayView records) {
   }
 }
 
+void CatalogueFile::copyPermissionsFrom(const CatalogueFile& other) {
+  if (fd_ < 0 || other.fd_ < 0) throwErrno(EBADF, name_);
+  struct stat st {};
+  if (::fstat(other.fd_, &st) != 0) throwErrno(errno, other.name_);
+  if (::fchmod(fd_, st.st_mode & 07777) != 0) throwErrno(errno, name_);
+}
+
 void CatalogueFile::flush() {
   if (!TestFaults().flushEnabled) return;
   if (fd_ < 0) throwErrno(EBADF, name_);
@@ -372,10 +383,11 @@ void PurgeFlaggedRecords(QStringList& flagList, CatalogueSession& session) {
     drop[size_t(n)] = true;
   }
 
-  CatalogueFile temp(session.Directory, QString::fromLatin1(kPurgeTemporaryName), /*truncate=*/true);
+  CatalogueFile temp(session.Directory, QString::fromLatin1(kPurgeTemporaryName), /*createNew=*/true);
   bool keepTemp = false;
   const QString tempPath = temp.filePath();
   try {
+    temp.copyPermissionsFrom(catalogue);
     int written = 0;
     QByteArray chunk;
     QByteArray survivors;

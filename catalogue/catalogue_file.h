@@ -25,9 +25,10 @@ inline constexpr int kRecordLimit = 10000;
 class CatalogueFile {
  public:
   // Opens `name` (resolved without regard to case) in `dir` (empty: the current working
-  // directory) for reading and writing, creating it empty when missing. `truncate` empties
-  // an existing file (used for the purge's temporary copy).
-  CatalogueFile(const QString& dir, const QString& name, bool truncate = false);
+  // directory) for reading and writing, creating it empty when missing. `createNew` removes
+  // an existing entry of that name first and creates the file afresh, never writing through
+  // a link (used for the purge's temporary copy).
+  CatalogueFile(const QString& dir, const QString& name, bool createNew = false);
   ~CatalogueFile();
   CatalogueFile(CatalogueFile&& other) noexcept;
   CatalogueFile& operator=(CatalogueFile&& other) noexcept;
@@ -55,6 +56,8 @@ class CatalogueFile {
   void appendRecord(const StarRecord& record) { writeRecord(recordCount(), record); }
   // Writes already encoded whole records (size a multiple of 523) at record i.
   void writeRawRecords(int i, QByteArrayView records);
+  // Gives this file the access rights of `other` (so a replaced catalogue keeps its own).
+  void copyPermissionsFrom(const CatalogueFile& other);
   // Flushes the file's data to the disk (fsync); a no-op while the test seam turns it off.
   void flush();
   // Closes the file; a failing close is reported. Closing a closed file does nothing.

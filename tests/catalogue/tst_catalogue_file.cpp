@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -547,6 +548,42 @@ class TestCatalogueFile : public QObject {
     PurgeFlaggedRecords(flags, session_);
     QCOMPARE(entries(), QStringList{QStringLiteral("hrdata.dat")});
     QCOMPARE(readBytes(path(QStringLiteral("hrdata.dat"))), survivorsOf(bytes, {0}));
+  }
+
+  // A link planted as the temporary name is replaced, never written through; the purged
+  // catalogue keeps the access rights the old one had.
+  void purgeWritesNeitherThroughLinksNorWiderRights() {
+    const QByteArray bytes = encodeAll({star(QStringLiteral("a")), star(QStringLiteral("b"))});
+    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    QVERIFY(QFile::setPermissions(path(QStringLiteral("HRData.Dat")), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    writeBytes(path(QStringLiteral("victim")), QByteArray("precious"));
+    QVERIFY(QFile::link(path(QStringLiteral("victim")), path(QStringLiteral("HRDATA.TMP"))));
+    rebuild();
+    QStringList flags = {session_.NameIndex[1]};
+    PurgeFlaggedRecords(flags, session_);
+    QCOMPARE(readBytes(path(QStringLiteral("victim"))), QByteArray("precious"));
+    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), survivorsOf(bytes, {1}));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(path(QStringLiteral("HRData.Dat"))).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+    QCOMPARE(entries(), (QStringList{QStringLiteral("HRData.Dat"), QStringLiteral("victim")}));
+  }
+
+  void temporaryNameTakenByADirectory() {
+    const QByteArray bytes = encodeAll({star(QStringLiteral("a")), star(QStringLiteral("b"))});
+    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("hrdata.tmp")));
+    rebuild();
+    QStringList flags = {session_.NameIndex[0]};
+    try {
+      PurgeFlaggedRecords(flags, session_);
+      QFAIL("purged without a temporary file");
+    } catch (const CatalogueError& e) {
+      QCOMPARE(e.message(), systemText(EEXIST));
+      QCOMPARE(e.fileName(), QStringLiteral("hrdata.tmp"));
+    }
+    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes);
+    QVERIFY(QFileInfo(path(QStringLiteral("hrdata.tmp"))).isDir());
   }
 
   void flagNamingNoRecordChangesNothing() {
