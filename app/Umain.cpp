@@ -874,9 +874,3 @@ void TMAIN::SpcSelect2Click() {
   program_.star().StarTemperature = *t;
   RecalculateStar();
 }
-
-// ============================================================================================
-// Handlers defined elsewhere. Until a handler's own file defines it, it is defined here,
-// one per line; whoever defines one in its own file deletes its line here.
-// ============================================================================================
-// ============================================================================================

@@ -106,7 +106,7 @@ class TMAIN : public QMainWindow, public StarDisplay {
   void FormMouseMove();
   void GB_DataMouseMove();
 
-  // --- start-up and lifetime (diagram engineer's file) ---
+  // --- start-up and lifetime (app/startup.cpp) ---
   void FormShow();   // the first time the window is shown
   void FormClose();  // the window is being closed
   void Close1Click();
