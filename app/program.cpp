@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <QCoreApplication>
+
 #include "app/Uintro.h"
 #include "app/Umain.h"
 #include "catalogue/Data.h"
@@ -12,6 +14,9 @@
 #include "views/Usize.h"
 
 Program::Program() {
+  // The application's title, the name the desktop shows for the program; the help file
+  // keeps its bare name (HelpWindow::kFileName).
+  QCoreApplication::setApplicationName(QStringLiteral("Kelvane for Windows 2.00"));
   // The program's order: the title window first, the main window fifth.
   intro_ = std::make_unique<TIntro>(*this);
   dataEntry_ = std::make_unique<TDataEntry>(*this);
