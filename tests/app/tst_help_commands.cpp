@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -16,6 +18,7 @@
 #include "app/Uintro.h"
 #include "app/Umain.h"
 #include "app/program.h"
+#include "catalogue/Data.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/help_window.h"
 
@@ -165,6 +168,53 @@ class TestHelpCommands : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return button->hasFocus(); }));
     QTest::keyClick(button, Qt::Key_F1);
     QCOMPARE(calc.program().help().currentTopic(), QString("SPECTRAL_CLASSES"));
+  }
+
+  // What the help says a control shows is what the control shows: the phrase is made
+  // from the control itself, then looked for in its topic.
+  void helpDescribesTheControls_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("current-star marker") << "Marker" << "MAIN_WINDOW";
+    QTest::newRow("Clear of the data-entry dialog") << "ClearButton" << "DATA_ENTRY";
+  }
+  void helpDescribesTheControls() {
+    QFETCH(QString, control);
+    QFETCH(QString, topic);
+    Calculator calc(true);
+    QVERIFY(calc.ready());
+    MessageRecorder messages;
+    QString phrase;
+    if (control == "Marker") {
+      auto* marker = calc.main().findChild<QLabel*>(control);
+      QVERIFY(marker);
+      const QImage shot = marker->grab().toImage();
+      auto colour = [](QRgb c) {
+        return c == qRgb(255, 255, 255) ? QString("white") : c == qRgb(0, 0, 0) ? QString("black") : QString("?");
+      };
+      const QPoint centre(shot.width() / 2, shot.height() / 2);
+      phrase = colour(shot.pixel(centre)) + " cross on a small " + colour(shot.pixel(0, 0)) + " square";
+    } else {
+      auto* add = calc.main().findChild<QAction*>(QStringLiteral("AddData"));
+      QVERIFY(add);
+      add->trigger();
+      QWidget& dialog = calc.program().dataEntry();
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      auto* mv = dialog.findChild<QLineEdit*>(QStringLiteral("EB_AVM"));
+      auto* clear = dialog.findChild<QPushButton*>(control);
+      QVERIFY(mv && clear);
+      mv->setFocus();
+      mv->selectAll();
+      QTest::keyClicks(mv, "-1.25");
+      QTest::mouseClick(clear, Qt::LeftButton);
+      phrase = "sets the magnitude back to " + mv->text().trimmed();
+      QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
+      QVERIFY(!dialog.isVisible());
+    }
+    QCOMPARE(messages.count(), 0);
+    calc.program().help().showTopic(topic);
+    QCOMPARE(calc.program().help().currentTopic(), topic);
+    QVERIFY2(calc.helpText().simplified().contains(phrase), qPrintable(phrase));
   }
 
   // Without the help file the help window says where it looked; the calculator goes on.
