@@ -111,6 +111,8 @@ void HelpWindow::showTopicNumber(int number) {
 void HelpWindow::quit() { close(); }
 
 void HelpWindow::present() {
+  // A minimised help window comes back; a maximised one stays maximised.
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();

@@ -215,6 +215,29 @@ class TestHelp : public QObject {
     QCOMPARE(w.currentTopic(), QString("PLOTTING"));
   }
 
+  // A request brings a minimised help window back on screen at the asked topic.
+  void minimisedWindowComesBack_data() {
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("normal") << false;
+    QTest::newRow("maximised") << true;
+  }
+  void minimisedWindowComesBack() {
+    QFETCH(bool, maximised);
+    HelpFolder folder;
+    QVERIFY(folder.copy());
+    HelpWindow w;
+    w.setDirectory(folder.dir.path());
+    w.showContents();
+    if (maximised) w.showMaximized();
+    w.showMinimized();
+    QVERIFY(w.isMinimized());
+    w.showTopic("THEORY");
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.isMinimized());
+    QCOMPARE(w.isMaximized(), maximised);
+    QCOMPARE(w.currentTopic(), QString("THEORY"));
+  }
+
   // A missing file is reported in the window; once the file is there, the next request
   // finds it.
   void missingFileIsReportedThenFound() {
