@@ -131,6 +131,8 @@ void TMAIN::CreatePlotInfoPanel() {
   auto makeLabel = [this](const char* name, int top, bool fixedPitch) {
     auto* label = new QLabel(PN_HRInfo);
     label->setObjectName(QLatin1String(name));
+    // Names come from the user and the catalogue file: shown as typed, never as markup.
+    label->setTextFormat(Qt::PlainText);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
     font.setFixedPitch(fixedPitch);

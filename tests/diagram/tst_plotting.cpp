@@ -304,6 +304,10 @@ void TestPlotting::infoPanel_data() {
                                  << QStringList{"Plotted", "Mv= 4.83", "Temperature: 5,800 K (G2 V)",
                                                 "Radius:  1.00 x Sun"}
                                  << QPoint(192, 146);
+  QTest::newRow("a name that looks like markup shows as typed")
+      << "<b>Bold</b> <i>x</i>"
+      << QStringList{"<b>Bold</b> <i>x</i>", "Mv= 4.83", "Temperature: 5,800 K (G2 V)", "Radius:  1.00 x Sun"}
+      << QPoint(192, 146);
   QTest::newRow("a long name widens the panel")
       << "WWWWWWWWWWWWWWWWWWWWWWWWW"
       << QStringList{"WWWWWWWWWWWWWWWWWWWWWWWWW", "Mv= 4.83", "Temperature: 5,800 K (G2 V)", "Radius:  1.00 x Sun"}
@@ -330,9 +334,11 @@ void TestPlotting::infoPanel() {
   const int nameWidth = w.LB_PlotName->width();
   QCOMPARE(w.PN_HRInfo->width(), nameWidth > 180 ? nameWidth + 12 : 182);
   if (star.startsWith(QLatin1Char('W'))) QVERIFY(nameWidth > 180);
-  // Every line fits on the panel.
-  for (QLabel* l : {w.LB_PlotName, w.LB_PlotMv, w.LB_PlotT, w.LB_Rad})
+  // Every line fits on the panel, and is as wide as its text drawn character by character.
+  for (QLabel* l : {w.LB_PlotName, w.LB_PlotMv, w.LB_PlotT, w.LB_Rad}) {
     QVERIFY2(l->geometry().right() < w.PN_HRInfo->width(), qPrintable(l->text()));
+    QVERIFY2(l->width() >= l->fontMetrics().horizontalAdvance(l->text()) - 2, qPrintable(l->text()));
+  }
   // The panel is drawn above every star image.
   QWidget* top = w.centralWidget()->childAt(at + QPoint(2, 2));
   QVERIFY(top == w.PN_HRInfo || w.PN_HRInfo->isAncestorOf(top));
