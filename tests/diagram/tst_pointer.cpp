@@ -2,6 +2,7 @@
 // the diagram, the controls around it hide them, and clicks set the current star.
 #include <QAction>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <cmath>
@@ -32,6 +33,8 @@ class TestPointer : public QObject {
   void clicks_data();
   void clicks();
   void otherMoves();
+  void markerFollowsTheStar_data();
+  void markerFollowsTheStar();
   void legendPicture();
 };
 
@@ -211,6 +214,48 @@ void TestPointer::otherMoves() {
   QTest::mouseMove(w.lbHr, QPoint(100, 10));
   QVERIFY(NothingShown(w));
   QCOMPARE(w.DiagramPointer, QPoint(151, 150));
+}
+
+void TestPointer::markerFollowsTheStar_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QPoint>("topLeft");
+  // Column of the class minus 2, and the row of the magnitude, 8.4 Mv + 125 rounded, minus 5.
+  QTest::newRow("brightest magnitude") << "EB_Mv" << "-8.11" << QPoint(184, 52);
+  QTest::newRow("faintest magnitude") << "EB_Mv" << "17.33" << QPoint(184, 266);
+  QTest::newRow("magnitude zero") << "EB_Mv" << "0" << QPoint(184, 120);
+  QTest::newRow("B9.5 at the Sun's brightness") << "EB_Temp" << "10000" << QPoint(106, 161);
+  QTest::newRow("G2 spans more than one temperature") << "EB_Temp" << "5820" << QPoint(184, 161);
+  QTest::newRow("hottest class") << "EB_Temp" << "45000" << QPoint(35, 161);
+}
+
+void TestPointer::markerFollowsTheStar() {
+  QFETCH(QString, box);
+  QFETCH(QString, typed);
+  QFETCH(QPoint, topLeft);
+  ProgramFixture f;
+  QVERIFY(f.showMain());
+  TMAIN& w = f.main();
+  // A star plotted where the marker will go lies above it until the marker moves there.
+  auto* edit = w.centralWidget()->findChild<QLineEdit*>(box);
+  QVERIFY(edit);
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, typed);
+  QTest::keyClick(edit, Qt::Key_Return);
+  QVERIFY(f.plot(QStringLiteral("Here")));
+  QLabel* star = qobject_cast<QLabel*>(w.PlotList.Image(0));
+  QVERIFY(star);
+  const QPoint centre = topLeft + QPoint(6, 5);
+  QCOMPARE(w.centralWidget()->childAt(centre), star);
+  QCOMPARE(star->geometry().center(), centre);
+
+  // Enter again recalculates the same star: the marker comes back to the front.
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCOMPARE(w.Marker->geometry(), QRect(topLeft, QSize(12, 11)));
+  QVERIFY(w.Marker->isVisible());
+  QCOMPARE(w.centralWidget()->childAt(centre), w.Marker);
 }
 
 void TestPointer::legendPicture() {
