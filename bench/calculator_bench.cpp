@@ -2,33 +2,18 @@
 // the current star with all its views, and one step of the temperature bar.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QDir>
 #include <QScrollBar>
-#include <QTemporaryDir>
-#include <memory>
 
-#include "app/Umain.h"
-#include "app/program.h"
+#include "bench/bench_calculator.h"
 
 namespace {
-struct Calculator {
-  QTemporaryDir dir;
-  std::unique_ptr<Program> program;
-  Calculator() {
-    QDir::setCurrent(dir.path());
-    program = std::make_unique<Program>();
-    program->mainWindow().show();
-    QApplication::processEvents();
-  }
-};
-
-// Made in main, after the application object, and gone before it.
-Calculator* theCalculator = nullptr;
-Calculator& TheCalculator() { return *theCalculator; }
+BenchCalculator& TheCalculator() {
+  static BenchCalculator calculator;
+  return calculator;
+}
 
 void BM_RecalculateStar(benchmark::State& state) {
-  Calculator& c = TheCalculator();
+  BenchCalculator& c = TheCalculator();
   CurrentStar& star = c.program->star();
   TMAIN& window = c.program->mainWindow();
   int i = 0;
@@ -44,7 +29,7 @@ void BM_RecalculateStar(benchmark::State& state) {
 BENCHMARK(BM_RecalculateStar);
 
 void BM_TemperatureBarStep(benchmark::State& state) {
-  Calculator& c = TheCalculator();
+  BenchCalculator& c = TheCalculator();
   QScrollBar* bar = c.program->mainWindow().SB_temp;
   int i = 0;
   for (auto _ : state) {
@@ -56,15 +41,4 @@ void BM_TemperatureBarStep(benchmark::State& state) {
 BENCHMARK(BM_TemperatureBarStep);
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  auto calculator = std::make_unique<Calculator>();
-  theCalculator = calculator.get();
-  benchmark::RunSpecifiedBenchmarks();
-  calculator.reset();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();

@@ -12,31 +12,18 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/Umain.h"
-#include "app/program.h"
+#include "bench/bench_calculator.h"
 #include "catalogue/star_record.h"
 #include "diagram/star_diamond.h"
 #include "platform/message_dialog.h"
 
 namespace {
 
-// The application, built on first use and never destroyed, so every window goes before it.
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "diagram_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  Q_UNUSED(app);
-}
-
 // A working directory with the five star pictures and a catalogue of `records` records.
 class BenchDir {
  public:
   explicit BenchDir(int records) {
-    EnsureApplication();
+    EnsureBenchApplication();
     old_ = QDir::currentPath();
     for (const auto& p : kStarPictures)
       StarDiamond(QColor::fromRgb(p.Colour), QColor::fromRgb(p.Centre)).save(dir_.filePath(p.File), "BMP");

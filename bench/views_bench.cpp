@@ -2,40 +2,14 @@
 // the scale model, each a full grab as the screen would need it.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
-#include <memory>
 
-#include "app/Umain.h"
-#include "app/program.h"
+#include "bench/bench_calculator.h"
 #include "views/Uscale.h"
 #include "views/Usize.h"
 
 namespace {
-// One calculator for the whole run, in a folder of its own.
-struct Calculator {
-  QTemporaryDir dir;
-  std::unique_ptr<Program> program;
-  Calculator() {
-    QDir::setCurrent(dir.path());
-    program = std::make_unique<Program>();
-    program->mainWindow().show();
-    QApplication::processEvents();
-  }
-};
-// The application and one calculator for the whole run, built on first use. The
-// application is never destroyed, so the windows always go before it.
-Calculator* TheCalculator() {
-  static int argc = 1;
-  static char name[] = "views_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  Q_UNUSED(app);
-  static Calculator calculator;
+BenchCalculator* TheCalculator() {
+  static BenchCalculator calculator;
   return &calculator;
 }
 
