@@ -10,10 +10,14 @@
 
 namespace {
 
+// Only the enabled look takes the colour: a disabled control keeps the greyed text that
+// tells the user it cannot be pressed.
 void SetTextColor(QWidget* w, const QColor& color) {
   QPalette p = w->palette();
-  p.setColor(QPalette::ButtonText, color);
-  p.setColor(QPalette::WindowText, color);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(group, QPalette::ButtonText, color);
+    p.setColor(group, QPalette::WindowText, color);
+  }
   w->setPalette(p);
 }
 

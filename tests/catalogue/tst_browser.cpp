@@ -27,6 +27,22 @@ std::vector<StarRecord> FourStars() {
           Star("Deneb", "Alpha Cyg", -8.0, "A2", "I")};
 }
 
+// Pixels of the button's picture on screen in which `color` clearly outweighs the other two
+// primaries (its caption's text, for a blue or red caption).
+int ColouredPixels(QWidget* w, Qt::GlobalColor color) {
+  const QImage image = w->grab().toImage();
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      const int main = color == Qt::blue ? c.blue() : c.red();
+      const int other = color == Qt::blue ? std::max(c.red(), c.green()) : std::max(c.green(), c.blue());
+      if (main - other > 80) ++count;
+    }
+  }
+  return count;
+}
+
 void ClickRadio(QRadioButton* rb) { QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(8, rb->height() / 2)); }
 
 void ClickListRow(QListWidget* list, int row) {
@@ -79,6 +95,49 @@ class TestBrowser : public QObject {
     QCOMPARE(fx.previewText("LB_ListHeader"), QStringLiteral("Star Name"));
     // A missing catalogue is created empty by the start-up rebuild.
     QVERIFY(QFile::exists(fx.cataloguePath()));
+  }
+
+  // A coloured caption shows only while its button can be pressed; disabled, it is greyed.
+  void coloursOnlyOnEnabledButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("color");
+    QTest::newRow("Apply, blue") << "ApplyButton" << int(Qt::blue);
+    QTest::newRow("Edit, blue") << "EditButton" << int(Qt::blue);
+    QTest::newRow("Flag, blue") << "DeleteButton" << int(Qt::blue);
+    QTest::newRow("Undelete, blue") << "UndeleteButton" << int(Qt::blue);
+    QTest::newRow("Update, red") << "UpdateButton" << int(Qt::red);
+    QTest::newRow("Restore, blue") << "RestoreButton" << int(Qt::blue);
+  }
+  void coloursOnlyOnEnabledButtons() {
+    QFETCH(QString, button);
+    QFETCH(int, color);
+    const auto shade = Qt::GlobalColor(color);
+    DialogsFixture fx(FourStars());
+    QVERIFY(fx.openBrowser());
+    if (button == QLatin1String("RestoreButton")) {
+      QVERIFY(fx.clickEntry(QStringLiteral("Deneb")));
+      fx.clickBrowserButton("DeleteButton");
+      int disabledPixels = -1;
+      int enabledPixels = -1;
+      QVERIFY(withUndelete(fx, [&] { fx.clickBrowserButton("UndeleteButton"); }, [&](TUndeleteForm& u) {
+        QVERIFY(!u.RestoreButton->isEnabled());
+        disabledPixels = ColouredPixels(u.RestoreButton, shade);
+        ClickListRow(u.DeleteList, 0);
+        QVERIFY(u.RestoreButton->isEnabled());
+        enabledPixels = ColouredPixels(u.RestoreButton, shade);
+      }));
+      QCOMPARE(disabledPixels, 0);
+      QVERIFY2(enabledPixels > 10, qPrintable(QString::number(enabledPixels)));
+      return;
+    }
+    auto* b = fx.browserControl<QPushButton>(qPrintable(button));
+    QVERIFY(!b->isEnabled());
+    QCOMPARE(ColouredPixels(b, shade), 0);
+    // A selected record enables Apply, Edit and Flag; its flag, Undelete and Update.
+    QVERIFY(fx.clickEntry(QStringLiteral("Deneb")));
+    if (!b->isEnabled()) fx.clickBrowserButton("DeleteButton");
+    QVERIFY(b->isEnabled());
+    QVERIFY2(ColouredPixels(b, shade) > 10, qPrintable(QString::number(ColouredPixels(b, shade))));
   }
 
   void listSortedWithoutRegardToCase() {
