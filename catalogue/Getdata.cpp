@@ -328,13 +328,22 @@ void TGData::IndexBoxClick() {
   if (selected.isEmpty()) return;
   CatalogueSession& s = program_.catalogue();
   const int n = RecordNumberOfEntry(selected.front()->text());
-  s.CurrentRecordNo = qint16(n);
+  StarRecord record;
   const bool read = RunCatalogueAction([&] {
     CatalogueFile file = OpenCatalogue(s, QString::fromLatin1(kCatalogueNameDialogs));
-    s.CurrentRecord = file.readRecord(n);
+    record = file.readRecord(n);
     file.close();
   });
-  if (!read) return;
+  if (!read) {
+    // The buffer still holds the record read before; with its buttons enabled an edit
+    // would write that record over this one. Unselected, a click on it tries again.
+    ClearSelection();
+    SetRecordButtonsEnabled(false);
+    ShowEmptyPreview(false);
+    return;
+  }
+  s.CurrentRecord = record;
+  s.CurrentRecordNo = qint16(n);
   ShowPreview();
   SetRecordButtonsEnabled(true);
 }

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "dialogs_fixture.h"
@@ -461,6 +463,42 @@ class TestBrowser : public QObject {
     fx.messages().answer(MsgAnswer::Yes);
     fx.clickBrowserButton("UpdateButton");
     QCOMPARE(fx.storedNames(), (QStringList{"Altair", "betelgeuse", "Deneb"}));
+  }
+
+  // A record that cannot be read leaves nothing to apply, edit or flag: the buffer still
+  // holds the record read before, and an edit of it would overwrite the one selected.
+  void unreadableRecordOffersNoEdit() {
+    DialogsFixture fx(FourStars());
+    const QByteArray before = fx.fileBytes();
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("Altair")));
+    QVERIFY(fx.browserButtonEnabled("EditButton"));
+    const int altairNo = fx.program().catalogue().CurrentRecordNo;
+
+    CatalogueFile::TestFaults().before = [](CatalogueFile::Step step, const QString&) {
+      return step == CatalogueFile::Step::Read ? EIO : 0;
+    };
+    QVERIFY(fx.clickEntry(QStringLiteral("Deneb")));
+    CatalogueFile::ResetTestFaults();
+    QCOMPARE(fx.messages().texts(), QStringList{QString::fromLocal8Bit(std::strerror(EIO))});
+    QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Error);
+    QVERIFY(fx.browser().isVisible());
+    for (const char* b : {"ApplyButton", "EditButton", "DeleteButton"}) QVERIFY2(!fx.browserButtonEnabled(b), b);
+    QCOMPARE(fx.previewText("LB_StarNam1"), QStringLiteral("None Selected"));
+    QCOMPARE(int(fx.program().catalogue().CurrentRecordNo), altairNo);
+
+    // Edit and save as a person would: nothing may reach the file.
+    fx.clickBrowserButton("EditButton");
+    if (fx.entry().isVisible()) QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QVERIFY(!fx.entry().isVisible());
+    QCOMPARE(fx.fileBytes(), before);
+
+    // A second click on it reads it as usual.
+    fx.messages().clear();
+    QVERIFY(fx.clickEntry(QStringLiteral("Deneb")));
+    QCOMPARE(fx.messages().count(), 0);
+    QCOMPARE(fx.previewText("LB_StarNam1"), PadRight("Deneb", 25));
+    QVERIFY(fx.browserButtonEnabled("EditButton"));
   }
 
   void purgeFailureKeepsTheCatalogue() {
