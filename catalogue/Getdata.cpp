@@ -414,7 +414,21 @@ void TGData::PurgeFlagged() {
   QStringList flags = undel.FlagList();
   // The purge empties its list however it ends; so does the dialog's.
   undel.ClearFlags();
-  PurgeFlaggedRecords(flags, program_.catalogue());
+  try {
+    PurgeFlaggedRecords(flags, program_.catalogue());
+  } catch (const CatalogueError&) {
+    // The file may have been renumbered while the list and the selection still carry the
+    // old numbers: the list is taken afresh from the index and nothing stays selected.
+    // No flags are left to take back or purge.
+    const CatalogueSession& s = program_.catalogue();
+    SetListEntries(RB_Primary->isChecked() ? s.NameIndex : s.AltIndex);
+    SetRecordButtonsEnabled(false);
+    UndeleteButton->setEnabled(false);
+    UpdateButton->setEnabled(false);
+    Undelete->setEnabled(false);
+    ShowEmptyPreview(false);
+    throw;
+  }
 }
 
 void TGData::UpdateButtonClick() {

@@ -516,6 +516,74 @@ class TestBrowser : public QObject {
     CatalogueFile::ResetTestFaults();
     QCOMPARE(fx.fileBytes(), before);
   }
+
+  // A purge that fails after the file was renumbered (its index not rebuilt) or before
+  // (the rename refused) leaves the browser open with a list that matches the file and
+  // nothing selected, so no stale record number reaches an edit or a flag.
+  void failedPurgeLeavesNoStaleEntries_data() {
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("listed");
+    const QStringList all{"vega", "Altair", "betelgeuse", "Deneb"};
+    const QStringList purged{"vega", "betelgeuse", "Deneb"};
+    QTest::newRow("index after the rename, Update") << "reopen" << false << purged << QStringList{};
+    QTest::newRow("index after the rename, close box") << "reopen" << true << purged << QStringList{};
+    QTest::newRow("rename, Update") << "rename" << false << all
+                                    << QStringList{"Altair", "betelgeuse", "Deneb", "vega"};
+    QTest::newRow("rename, close box") << "rename" << true << all
+                                       << QStringList{"Altair", "betelgeuse", "Deneb", "vega"};
+  }
+  void failedPurgeLeavesNoStaleEntries() {
+    QFETCH(QString, failing);
+    QFETCH(bool, byCloseBox);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, listed);
+    DialogsFixture fx(FourStars());
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("Altair")));
+    fx.clickBrowserButton("DeleteButton");
+    // Selected before the purge: record 2, which the purge moves to number 1.
+    QVERIFY(fx.clickEntry(QStringLiteral("betelgeuse")));
+    QVERIFY(fx.browserButtonEnabled("EditButton"));
+
+    bool renamed = false;
+    CatalogueFile::TestFaults().before = [&](CatalogueFile::Step step, const QString&) {
+      if (step == CatalogueFile::Step::Rename) {
+        renamed = true;
+        return failing == QLatin1String("rename") ? EXDEV : 0;
+      }
+      return step == CatalogueFile::Step::Open && renamed ? EMFILE : 0;
+    };
+    fx.messages().answer(MsgAnswer::Yes);
+    if (byCloseBox) fx.browser().close();
+    else fx.clickBrowserButton("UpdateButton");
+    CatalogueFile::ResetTestFaults();
+    QCOMPARE(fx.messages().count(), 2);
+    QCOMPARE(fx.messages().messages()[1].kind, MsgKind::Error);
+    QVERIFY(fx.browser().isVisible());
+    QCOMPARE(fx.storedNames(), stored);
+    QCOMPARE(fx.listNames(), listed);
+    for (const char* b : {"ApplyButton", "EditButton", "DeleteButton", "UndeleteButton", "UpdateButton"})
+      QVERIFY2(!fx.browserButtonEnabled(b), b);
+    QVERIFY(!fx.browser().Undelete->isEnabled());
+    QVERIFY(!fx.undelete().HasFlags());
+
+    // A person editing what still looks selected changes no record.
+    const QByteArray afterPurge = fx.fileBytes();
+    fx.clickBrowserButton("EditButton");
+    if (fx.entry().isVisible()) {
+      DialogsFixture::typeInto(fx.magnitude(), QStringLiteral("1.00"));
+      QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    }
+    QVERIFY(!fx.entry().isVisible());
+    QCOMPARE(fx.fileBytes(), afterPurge);
+    // Nothing is pending: the browser now closes without a question.
+    fx.messages().clear();
+    fx.browser().close();
+    QVERIFY(!fx.browser().isVisible());
+    QCOMPARE(fx.messages().count(), 0);
+  }
 };
 
 QTEST_MAIN(TestBrowser)
