@@ -551,12 +551,12 @@ TDataEntry::SaveOutcome TDataEntry::SaveSteps(bool fromClosing) {
       ValidateNumber(TrimTrailingSpaces(EB_AVM->text()), kMinMv, 5, 2, kMaxMv, 5, 2);
   if (!cleaned) {
     EB_AVM->setFocus(Qt::OtherFocusReason);
-    return SaveOutcome::Refused;
+    return SaveOutcome::Held;
   }
   if (!ReadsAsNumber(*cleaned)) {
     MessageDlg(kNotNumeric, MsgKind::Error, MsgButtons::OK);
     EB_AVM->setFocus(Qt::OtherFocusReason);
-    return SaveOutcome::Refused;
+    return SaveOutcome::Held;
   }
 
   // 3. The record.
@@ -581,7 +581,7 @@ TDataEntry::SaveOutcome TDataEntry::SaveSteps(bool fromClosing) {
                               "the catalogue file. Please replace them.")
                    .arg(caption),
                widget);
-    return SaveOutcome::Refused;
+    return SaveOutcome::Held;
   }
   s.CurrentRecord = record;
 
@@ -680,7 +680,8 @@ void TDataEntry::closeEvent(QCloseEvent* event) {
   CatalogueSession& s = program_.catalogue();
   if (!s.EntrySaved &&
       MessageDlg(kNotSaved, MsgKind::Confirmation, MsgButtons::YesNo) == MsgAnswer::Yes) {
-    if (Save(true) == SaveOutcome::Failed) {
+    const SaveOutcome outcome = Save(true);
+    if (outcome == SaveOutcome::Failed || outcome == SaveOutcome::Held) {
       // The dialog stays open with everything the user typed.
       closing_ = false;
       event->ignore();

@@ -88,10 +88,12 @@ class TDataEntry : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  enum class SaveOutcome { Refused, Done, Failed };
-  // The save in its steps. Refused: a field check stopped it (nothing written, EntrySaved
-  // untouched). Done: it got past the checks. Failed: the catalogue reported an error,
-  // shown to the user; the fields are as they were.
+  enum class SaveOutcome { Refused, Held, Done, Failed };
+  // The save in its steps. Refused: a check of the name stopped it (nothing written,
+  // EntrySaved untouched). Held: the magnitude or a text the file cannot store stopped it;
+  // the user is to correct the field, so closing must not throw the input away. Done: it
+  // got past the checks. Failed: the catalogue reported an error, shown to the user; the
+  // fields are as they were.
   SaveOutcome Save(bool fromClosing);
   SaveOutcome SaveSteps(bool fromClosing);
   void FieldError(const QString& text, QWidget* field);

@@ -657,6 +657,11 @@ class TestDataEntry : public QObject {
       fx.messages().answer(MsgAnswer::Yes);
       QTest::keyClick(fx.magnitude(), Qt::Key_Escape);
       QCOMPARE(fx.messages().texts(), (QStringList{kNotSaved, message}));
+      // Refused for a field the user can mend, nothing typed is thrown away.
+      QVERIFY(fx.entry().isVisible());
+      QCOMPARE(fx.starName()->text(), QStringLiteral("Canopus"));
+      QCOMPARE(fx.magnitude()->text(), typed);
+      QCOMPARE(fx.entry().focusWidget(), fx.magnitude());
     } else {
       QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
       QCOMPARE(fx.messages().texts(), QStringList{message});
@@ -671,16 +676,21 @@ class TestDataEntry : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("name") << "EB_StarName" << QStringLiteral("\u03A3 Sirius") << "Star Name";
+    QTest::addColumn<bool>("byClosing");
+    QTest::newRow("name") << "EB_StarName" << QStringLiteral("\u03A3 Sirius") << "Star Name" << false;
     QTest::newRow("designation") << "EB_StarName2" << QStringLiteral("\u03B1 CMa")
-                                 << "Greek / Alternate Designation";
-    QTest::newRow("remarks") << "Mem_Remarks" << QStringLiteral("\u2605 bright") << "Remarks and Notes";
-    QTest::newRow("Western letters pass") << "EB_StarName" << QStringLiteral("S\u00EEri\u00FCs") << QString();
+                                 << "Greek / Alternate Designation" << false;
+    QTest::newRow("remarks") << "Mem_Remarks" << QStringLiteral("\u2605 bright") << "Remarks and Notes" << false;
+    QTest::newRow("Western letters pass") << "EB_StarName" << QStringLiteral("S\u00EEri\u00FCs") << QString()
+                                          << false;
+    QTest::newRow("remarks, on closing") << "Mem_Remarks" << QStringLiteral("\u2605 bright")
+                                         << "Remarks and Notes" << true;
   }
   void codePage() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, caption);
+    QFETCH(bool, byClosing);
     DialogsFixture fx;
     QVERIFY(openAdd(fx));
     QTest::keyClicks(fx.starName(), QStringLiteral("Sirius"));
@@ -688,6 +698,20 @@ class TestDataEntry : public QObject {
     w->setFocus(Qt::MouseFocusReason);
     if (field == QLatin1String("EB_StarName")) QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
     TypeCharacters(w, typed);
+    if (byClosing) {
+      fx.messages().answer(MsgAnswer::Yes);
+      QTest::mouseClick(fx.exitButton(), Qt::LeftButton);
+      QCOMPARE(fx.messages().count(), 2);
+      QCOMPARE(fx.messages().messages()[0].text, kNotSaved);
+      QVERIFY2(fx.messages().lastText().contains(QLatin1Char('"') + caption + QLatin1Char('"')),
+               qPrintable(fx.messages().lastText()));
+      QCOMPARE(fx.recordCount(), 0);
+      // The dialog stays open with what was typed, ready for the correction.
+      QVERIFY(fx.entry().isVisible());
+      QCOMPARE(fx.starName()->text(), QStringLiteral("Sirius"));
+      QCOMPARE(fx.remarks()->toPlainText(), typed);
+      return;
+    }
     QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
     if (caption.isEmpty()) {
       QCOMPARE(fx.recordCount(), 1);
