@@ -343,7 +343,7 @@ void TGData::IndexBoxClick() {
     return;
   }
   s.CurrentRecord = record;
-  s.CurrentRecordNo = qint16(n);
+  s.CurrentRecordNo = n;
   ShowPreview();
   SetRecordButtonsEnabled(true);
 }

@@ -9,7 +9,9 @@
 // record last selected in the browser, the two index lists and the data-entry mode flags.
 struct CatalogueSession {
   StarRecord CurrentRecord;   // starts all zero
-  qint16 CurrentRecordNo = 0;
+  // Wide enough for any record of the file: a file written elsewhere may hold more than
+  // 32,767, and a wrapped number would send an edit to another record.
+  int CurrentRecordNo = 0;
   QStringList NameIndex;      // one entry per record, file order
   QStringList AltIndex;
   bool EditMode = false;

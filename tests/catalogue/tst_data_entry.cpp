@@ -576,6 +576,34 @@ class TestDataEntry : public QObject {
     QCOMPARE(fx.record(opened).Mv, 6.25);
   }
 
+  // A file written by another program may hold more records than a 16-bit number counts;
+  // the edit of its last record still goes to that record and to no other.
+  void editBeyondSixteenBitRecordNumbers() {
+    constexpr int kCount = 65537;  // the last is number 65536, 0 when cut to 16 bits
+    DialogsFixture fx;
+    const QByteArray filler = EncodeStarRecord(Star("Filler", "", 5.0, "K0", "V"));
+    QByteArray bytes;
+    bytes.reserve(qsizetype(filler.size()) * kCount);
+    for (int i = 0; i < kCount - 1; ++i) bytes += filler;
+    bytes += EncodeStarRecord(Star("Last", "", 1.0, "A0", "V"));
+    fx.writeRaw(bytes);
+    fx.rebuildIndex();
+
+    QVERIFY(openEdit(fx, QStringLiteral("Last")));
+    QCOMPARE(fx.starName()->text(), QStringLiteral("Last"));
+    DialogsFixture::typeInto(fx.magnitude(), QStringLiteral("2.50"));
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QVERIFY(!fx.entry().isVisible());
+    QCOMPARE(fx.messages().count(), 0);
+    const QByteArray after = fx.fileBytes();
+    QCOMPARE(after.size(), bytes.size());
+    const qsizetype last = qsizetype(kCount - 1) * kStarRecordSize;
+    QCOMPARE(after.left(last), bytes.left(last));  // every other record as it was
+    const StarRecord r = DecodeStarRecord(after.mid(last));
+    QCOMPARE(r.StarName, PadRight("Last", 25));
+    QCOMPARE(r.Mv, 2.5);
+  }
+
   // A failed write loses nothing: the error shows the system's text and the dialog stays
   // open with its fields, in every mode and also when the save came from closing.
   void fullDiskKeepsTheInput_data() {
