@@ -559,6 +559,14 @@ TDataEntry::SaveOutcome TDataEntry::SaveSteps(bool fromClosing) {
     return SaveOutcome::Held;
   }
 
+  // Remarks from another program may wrap into more lines than a record holds; saving
+  // would drop the rest unseen, so the user shortens them first.
+  if (Mem_Remarks->DisplayedLineCount() > kRemarkLines) {
+    MessageDlg(kRemarksTooLong, MsgKind::Warning, MsgButtons::OK);
+    Mem_Remarks->setFocus(Qt::OtherFocusReason);
+    return SaveOutcome::Held;
+  }
+
   // 3. The record.
   StarRecord record;
   record.StarName = PadRight(name, kNameLength);

@@ -538,6 +538,28 @@ class TestDataEntry : public QObject {
     QVERIFY(!fx.browserButtonEnabled("DeleteButton"));
   }
 
+  // Five full-length remark lines written by another program wrap into more rows than a
+  // record holds: an update must not drop the rows past the fifth unseen.
+  void editKeepsOverlongRemarksUntilShortened() {
+    const QString line(90, QLatin1Char('w'));
+    DialogsFixture fx({Star("Mira", "Omicron Cet", 0.9, "M7", "III", {line, line, line, line, line})});
+    const QByteArray before = fx.fileBytes();
+    QVERIFY(openEdit(fx, QStringLiteral("Mira")));
+    QVERIFY(fx.remarks()->DisplayedLineCount() > 5);
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QCOMPARE(fx.messages().texts(), QStringList({"Please keep remarks under 5 lines of text."}));
+    QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Warning);
+    QVERIFY(fx.entry().isVisible());
+    QCOMPARE(fx.fileBytes(), before);
+    QCOMPARE(fx.remarks()->toPlainText().count(QLatin1Char('w')), 5 * 90);
+
+    // Shortened to five rows, the update goes through.
+    fx.remarks()->setPlainText(QStringLiteral("Long-period variable"));
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QVERIFY(!fx.entry().isVisible());
+    QCOMPARE(fx.record(0).Remarks[0], QStringLiteral("Long-period variable"));
+  }
+
   void editClosedUntouchedAsksNothing() {
     DialogsFixture fx({Star("Vega", "Alpha Lyr", 0.58, "A0", "V")});
     QVERIFY(openEdit(fx, QStringLiteral("Vega")));
