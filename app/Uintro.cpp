@@ -16,16 +16,9 @@
 #include "app/Umain.h"
 #include "app/program.h"
 #include "platform/widgets/help_window.h"
+#include "platform/widgets/fonts.h"
 
 namespace {
-
-QFont ArialFont(int pixels, bool bold, bool italic) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  f.setItalic(italic);
-  return f;
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at,
                   const QFont& font, const QColor& colour) {

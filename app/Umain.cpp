@@ -29,6 +29,7 @@
 #include "platform/widgets/spin_button.h"
 #include "views/Uscale.h"
 #include "views/Usize.h"
+#include "platform/widgets/fonts.h"
 
 namespace {
 
@@ -49,13 +50,6 @@ constexpr double kSpinStep = 0.01;
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kPurple(128, 0, 128);
-
-QFont Arial(int pixels, bool bold = false) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
 
 QString WithoutAccessKey(QString caption) {
   caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
@@ -296,7 +290,7 @@ void TMAIN::CreateControls() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("TMAINClient"));
   client->setFixedSize(623, 432);
-  client->setFont(Arial(13));
+  client->setFont(ArialFont(13));
   client->setMouseTracking(true);
   // Group boxes with their caption set into the top line of the frame, so that the
   // controls' places inside them are measured from the box's own top.
@@ -327,9 +321,9 @@ void TMAIN::CreateControls() {
   GB_Result->setObjectName(QStringLiteral("GB_Result"));
   GB_Result->setAccessibleName(GB_Result->title());
   GB_Result->setGeometry(372, 80, 241, 61);
-  LB_Radius1 = MakeLabel(GB_Result, "LB_Radius1", QStringLiteral("1.00 Solar Radii"), 12, 20, Arial(13));
+  LB_Radius1 = MakeLabel(GB_Result, "LB_Radius1", QStringLiteral("1.00 Solar Radii"), 12, 20, ArialFont(13));
   SetTextColour(LB_Radius1, kRed);
-  LB_Radius2 = MakeLabel(GB_Result, "LB_Radius2", QStringLiteral("696,000 Kilometers"), 12, 36, Arial(13));
+  LB_Radius2 = MakeLabel(GB_Result, "LB_Radius2", QStringLiteral("696,000 Kilometers"), 12, 36, ArialFont(13));
   SetTextColour(LB_Radius2, kBlue);
 
   // Command buttons.
@@ -355,7 +349,7 @@ void TMAIN::CreateControls() {
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setAccessibleName(GroupBox1->title());
   GroupBox1->setGeometry(424, 244, 193, 73);
-  Label6 = MakeLabel(GroupBox1, "Label6", QStringLiteral("Mv ="), 12, 36, Arial(16, true));
+  Label6 = MakeLabel(GroupBox1, "Label6", QStringLiteral("Mv ="), 12, 36, ArialFont(16, true));
   EB_Mv = MakeBox(GroupBox1, "EB_Mv", QString(), QRect(52, 32, 49, 24),
                   QStringLiteral("Absolute Visual Magnitude"));
   SpinButton1 = new SpinButton(QStringLiteral("SpinButton1"), GroupBox1);
@@ -363,9 +357,9 @@ void TMAIN::CreateControls() {
   SpinButton1->setAccessibleName(QStringLiteral("Brighter or Fainter"));
   SpinButton1->upButton()->setAccessibleName(QStringLiteral("Brighter"));
   SpinButton1->downButton()->setAccessibleName(QStringLiteral("Fainter"));
-  LB_Brighter = MakeLabel(GroupBox1, "LB_Brighter", QStringLiteral("Brighter"), 138, 28, Arial(13));
+  LB_Brighter = MakeLabel(GroupBox1, "LB_Brighter", QStringLiteral("Brighter"), 138, 28, ArialFont(13));
   SetTextColour(LB_Brighter, kBlue);
-  LB_Fainter = MakeLabel(GroupBox1, "LB_Fainter", QStringLiteral("Fainter"), 138, 44, Arial(13));
+  LB_Fainter = MakeLabel(GroupBox1, "LB_Fainter", QStringLiteral("Fainter"), 138, 44, ArialFont(13));
   SetTextColour(LB_Fainter, kRed);
 
   // Temperature and brightness.
@@ -374,35 +368,35 @@ void TMAIN::CreateControls() {
   GB_Data->setAccessibleName(GB_Data->title());
   GB_Data->setGeometry(8, 320, 609, 109);
   GB_Data->setMouseTracking(true);
-  LB_Temp = MakeLabel(GB_Data, "LB_Temp", QStringLiteral("Temperature (K) "), 44, 12, Arial(13));
+  LB_Temp = MakeLabel(GB_Data, "LB_Temp", QStringLiteral("Temperature (K) "), 44, 12, ArialFont(13));
   SB_temp = MakeBar(GB_Data, "SB_temp", QRect(12, 29, 289, 17), 260, 4500, 578, 10,
                     QStringLiteral("Temperature (K)"));
   SpectralButton = MakeButton(GB_Data, "SpectralButton", QStringLiteral("G2"),
                               QStringLiteral("Select Spectral Class"), QRect(312, 24, 81, 29));
   SpectralButton->setIcon(SpectralGlyph());
   SpectralButton->setProperty("helpContext", 3);
-  Label2 = MakeLabel(GB_Data, "Label2", QStringLiteral("T ="), 400, 28, Arial(16, true));
+  Label2 = MakeLabel(GB_Data, "Label2", QStringLiteral("T ="), 400, 28, ArialFont(16, true));
   Describe(Label2, QStringLiteral("T ="), QStringLiteral("Effective Temperature"));
   EB_Temp = MakeBox(GB_Data, "EB_Temp", QStringLiteral("5800"), QRect(428, 24, 77, 24),
                     QStringLiteral("Effective Temperature"));
-  Label3 = MakeLabel(GB_Data, "Label3", QStringLiteral("K"), 512, 28, Arial(13));
+  Label3 = MakeLabel(GB_Data, "Label3", QStringLiteral("K"), 512, 28, ArialFont(13));
   SB_Lum = MakeBar(GB_Data, "SB_Lum", QRect(12, 68, 377, 17), 0, 6000, 3000, 5,
                    QStringLiteral("Visual Brightness (x Sun)"));
-  Label4 = MakeLabel(GB_Data, "Label4", QStringLiteral("B ="), 400, 68, Arial(16, true));
+  Label4 = MakeLabel(GB_Data, "Label4", QStringLiteral("B ="), 400, 68, ArialFont(16, true));
   Describe(Label4, QStringLiteral("B ="), QStringLiteral("Visual Brightness"));
   EB_Bri = MakeBox(GB_Data, "EB_Bri", QStringLiteral("1.00"), QRect(428, 64, 77, 24),
                    QStringLiteral("Visual Brightness"));
-  Label5 = MakeLabel(GB_Data, "Label5", QStringLiteral("x Sun"), 508, 68, Arial(13));
-  LB_Lum = MakeLabel(GB_Data, "LB_Lum", QStringLiteral("Visual Brightness:  (x Sun)"), 44, 84, Arial(13));
+  Label5 = MakeLabel(GB_Data, "Label5", QStringLiteral("x Sun"), 508, 68, ArialFont(13));
+  LB_Lum = MakeLabel(GB_Data, "LB_Lum", QStringLiteral("Visual Brightness:  (x Sun)"), 44, 84, ArialFont(13));
   Image2 = MakeImage(GB_Data, "Image2", ArrowImage(false, kRed), QPoint(64, 52));
   Image2->unsetCursor();
   Image2->setAccessibleName(QStringLiteral("Decrease"));
-  LB_Decrease = MakeLabel(GB_Data, "LB_Decrease", QStringLiteral("Decrease"), 100, 48, Arial(13));
+  LB_Decrease = MakeLabel(GB_Data, "LB_Decrease", QStringLiteral("Decrease"), 100, 48, ArialFont(13));
   SetTextColour(LB_Decrease, kRed);
   Image3 = MakeImage(GB_Data, "Image3", ArrowImage(true, kBlue), QPoint(244, 52));
   Image3->unsetCursor();
   Image3->setAccessibleName(QStringLiteral("Increase"));
-  LB_Increase = MakeLabel(GB_Data, "LB_Increase", QStringLiteral("Increase"), 184, 48, Arial(13));
+  LB_Increase = MakeLabel(GB_Data, "LB_Increase", QStringLiteral("Increase"), 184, 48, ArialFont(13));
   SetTextColour(LB_Increase, kBlue);
   Enter = MakeButton(GB_Data, "Enter", QStringLiteral("&Enter"), QString(), QRect(556, 20, 45, 73));
   SetTextColour(Enter, kRed);
@@ -413,13 +407,13 @@ void TMAIN::CreateControls() {
 
   PN_SpC = MakePanel(client, "PN_SpC", QRect(302, 125, 109, 213), 3, QFrame::Raised);
   PN_SpC->setAccessibleName(QStringLiteral("Spectral Class"));
-  Label9 = MakeLabel(PN_SpC, "Label9", QStringLiteral("Spectral Class"), 12, 4, Arial(13));
+  Label9 = MakeLabel(PN_SpC, "Label9", QStringLiteral("Spectral Class"), 12, 4, ArialFont(13));
   SetTextColour(Label9, kPurple);
   auto* list = new SpectralList(PN_SpC);
   SpcSelect2 = list;
   SpcSelect2->setObjectName(QStringLiteral("SpcSelect2"));
   SpcSelect2->setGeometry(28, 23, 57, 178);
-  SpcSelect2->setFont(Arial(13, true));
+  SpcSelect2->setFont(ArialFont(13, true));
   SpcSelect2->setUniformItemSizes(true);
   SpcSelect2->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   SpcSelect2->setAccessibleName(QStringLiteral("Spectral Class"));
@@ -439,7 +433,7 @@ void TMAIN::CreateControls() {
 
   // Arial throughout, also where the platform gives a class of control a font of its own.
   for (QWidget* w : client->findChildren<QWidget*>())
-    if (!w->testAttribute(Qt::WA_SetFont)) w->setFont(Arial(13));
+    if (!w->testAttribute(Qt::WA_SetFont)) w->setFont(ArialFont(13));
 }
 
 void TMAIN::CreateDiagramArea(QWidget* client) {
@@ -447,7 +441,7 @@ void TMAIN::CreateDiagramArea(QWidget* client) {
   lbHr->setObjectName(QStringLiteral("lbHr"));
   lbHr->setGeometry(4, 4, 350, 33);
   lbHr->setAlignment(Qt::AlignCenter);
-  lbHr->setFont(Arial(21, true));
+  lbHr->setFont(ArialFont(21, true));
   lbHr->setAutoFillBackground(true);
   {
     QPalette p = lbHr->palette();

@@ -25,6 +25,7 @@
 #include "model/spectral_scale.h"
 #include "platform/message_dialog.h"
 #include "views/Uscale.h"
+#include "platform/widgets/fonts.h"
 
 namespace {
 
@@ -45,20 +46,6 @@ const QString kNotNumeric = QStringLiteral("Enter only numeric data.");
 // The magnitudes a record may be given, as the field's check states them.
 constexpr double kMinMv = -8.0;
 constexpr double kMaxMv = 17.0;
-
-QFont ArialPixels(int pixels, bool bold = false) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
-
-void SetTextColor(QWidget* w, const QColor& color) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::ButtonText, color);
-  p.setColor(QPalette::WindowText, color);
-  w->setPalette(p);
-}
 
 // The save button's picture: a blue diskette.
 QIcon SaveGlyph() {
@@ -194,7 +181,7 @@ TDataEntry::TDataEntry(Program& program, QWidget* parent) : QDialog(parent), pro
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   setWindowModality(Qt::ApplicationModal);
-  setFont(ArialPixels(13));
+  setFont(ArialFont(13));
   setFixedSize(437, 263);
   CreateControls();
   connect(qApp, &QApplication::focusChanged, this, &TDataEntry::FocusChanged);
@@ -238,7 +225,7 @@ void TDataEntry::CreateControls() {
   SpcSelect1->setObjectName(QStringLiteral("SpcSelect1"));
   SpcSelect1->setEditable(true);
   SpcSelect1->setInsertPolicy(QComboBox::NoInsert);
-  SpcSelect1->setFont(ArialPixels(13, true));
+  SpcSelect1->setFont(ArialFont(13, true));
   SpcSelect1->setGeometry(8, 24, 106, 24);
   for (const SpectralScaleRow& row : SpectralScale) {
     const QString cls = QString::fromLatin1(row.Class);
@@ -255,7 +242,7 @@ void TDataEntry::CreateControls() {
   LumSelect->setObjectName(QStringLiteral("LumSelect"));
   LumSelect->setEditable(true);
   LumSelect->setInsertPolicy(QComboBox::NoInsert);
-  LumSelect->setFont(ArialPixels(13, true));
+  LumSelect->setFont(ArialFont(13, true));
   LumSelect->setGeometry(8, 24, 114, 24);
   LumSelect->addItems({QStringLiteral("  I"), QStringLiteral("  II"), QStringLiteral("  III"),
                        QStringLiteral("  IV"), QStringLiteral("  V"), QStringLiteral("  VI"),

@@ -23,6 +23,7 @@
 #include "model/stellar_model.h"
 #include "platform/hourglass_cursor.h"
 #include "platform/message_dialog.h"
+#include "platform/widgets/fonts.h"
 
 namespace {
 
@@ -32,24 +33,6 @@ const QString kPendingDeletion = QStringLiteral(
 
 constexpr int kClientWidth = 488;
 constexpr int kClientHeight = 353;
-
-QFont ArialPixels(int pixels, bool bold = false) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
-
-// Only the enabled look takes the colour: a disabled control keeps the greyed text that
-// tells the user it cannot be pressed.
-void SetTextColor(QWidget* w, const QColor& color) {
-  QPalette p = w->palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-    p.setColor(group, QPalette::ButtonText, color);
-    p.setColor(group, QPalette::WindowText, color);
-  }
-  w->setPalette(p);
-}
 
 // The list's order: alphabetical without regard to case; texts equal but for case keep a
 // fixed order among themselves.
@@ -91,7 +74,7 @@ TGData::TGData(Program& program, QWidget* parent) : QMainWindow(parent), program
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   setWindowModality(Qt::ApplicationModal);
-  setFont(ArialPixels(13));
+  setFont(ArialFont(13));
   CreateControls();
 }
 
@@ -147,7 +130,7 @@ void TGData::CreateControls() {
   GroupBox2->setGeometry(256, 6, 224, 150);
   Label1 = new QLabel(QStringLiteral("Star Name or Designation"), GroupBox2);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setFont(ArialPixels(11));
+  Label1->setFont(ArialFont(11));
   SetTextColor(Label1, Qt::blue);
   Label1->setGeometry(8, 18, 208, 14);
   LB_StarNam1 = new QLabel(GroupBox2);

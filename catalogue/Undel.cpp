@@ -7,21 +7,7 @@
 
 #include "app/program.h"
 #include "catalogue/Getdata.h"
-
-namespace {
-
-// Only the enabled look takes the colour: a disabled control keeps the greyed text that
-// tells the user it cannot be pressed.
-void SetTextColor(QWidget* w, const QColor& color) {
-  QPalette p = w->palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-    p.setColor(group, QPalette::ButtonText, color);
-    p.setColor(group, QPalette::WindowText, color);
-  }
-  w->setPalette(p);
-}
-
-}  // namespace
+#include "platform/widgets/fonts.h"
 
 TUndeleteForm::TUndeleteForm(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
   setObjectName(QStringLiteral("TUndeleteForm"));
@@ -29,9 +15,7 @@ TUndeleteForm::TUndeleteForm(Program& program, QWidget* parent) : QDialog(parent
   // No caption text and no buttons on the frame: Done is the way out.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(13);
-  setFont(f);
+  setFont(ArialFont(13));
   setFixedSize(413, 169);
 
   DeleteBox = new QGroupBox(QStringLiteral("Records to be Deleted"), this);

@@ -29,6 +29,7 @@
 #include "platform/file_names.h"
 #include "platform/hourglass_cursor.h"
 #include "platform/message_dialog.h"
+#include "platform/widgets/fonts.h"
 
 namespace {
 struct InstallFile {
@@ -71,14 +72,6 @@ struct FileDescriptor {
 };
 
 QString ErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-QFont ArialFont(int pixelSize, bool bold, bool italic) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(pixelSize);
-  f.setBold(bold);
-  f.setItalic(italic);
-  return f;
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QFont& font,
                   const QColor& color, std::optional<QColor> background) {
