@@ -274,27 +274,18 @@ void TGData::FormShow() {
   ShowEmptyPreview(false);
 }
 
-void TGData::RB_PrimaryClick() {
-  HourglassCursor busy;
-  SetListEntries(program_.catalogue().NameIndex);
-  LB_ListHeader->setText(QStringLiteral("Star Name"));
-  IndexBox->setAccessibleName(LB_ListHeader->text());
-  {
-    const QSignalBlocker blocker(IndexBox);
-    for (const QString& flagged : program_.undelete().FlagList()) {
-      const int row = LowerBoundRow(IndexBox, flagged);
-      if (row < IndexBox->count() && IndexBox->item(row)->text() == flagged)
-        delete IndexBox->takeItem(row);
-    }
-  }
-  SetRecordButtonsEnabled(false);
-}
+void TGData::RB_PrimaryClick() { ShowIndex(program_.catalogue().NameIndex, QStringLiteral("Star Name")); }
 
 void TGData::RB_SecondayClick() {
+  ShowIndex(program_.catalogue().AltIndex, QStringLiteral("Greek or Alternate Designation"));
+}
+
+// Lists one index under its header, leaving out the records flagged for deletion.
+void TGData::ShowIndex(const QStringList& index, const QString& header) {
   HourglassCursor busy;
-  SetListEntries(program_.catalogue().AltIndex);
-  LB_ListHeader->setText(QStringLiteral("Greek or Alternate Designation"));
-  IndexBox->setAccessibleName(LB_ListHeader->text());
+  SetListEntries(index);
+  LB_ListHeader->setText(header);
+  IndexBox->setAccessibleName(header);
   {
     const QSignalBlocker blocker(IndexBox);
     for (const QString& flagged : program_.undelete().FlagList()) {

@@ -24,6 +24,7 @@ class TGData : public QMainWindow {
 
   // The list: index entries sorted alphabetically without regard to case.
   void SetListEntries(QStringList entries);
+  void ShowIndex(const QStringList& index, const QString& header);
   // Puts an entry into the list at its sorted place.
   void InsertListEntry(const QString& entry);
   QStringList ListEntries() const;
