@@ -8,13 +8,13 @@
 void TMAIN::FormShow() {
   CatalogueSession& session = program_.catalogue();
   try {
-    CatalogueFile file = OpenCatalogue(QString::fromLatin1(kCatalogueNameStartup), session.Directory);
+    CatalogueFile file = OpenCatalogue(session, QString::fromLatin1(kCatalogueNameStartup));
     RebuildCatalogueIndex(file, session);
     file.close();
   } catch (const CatalogueError& e) {
     // The calculator stays usable on its design values; the rest of the first showing is
     // skipped.
-    MessageDlg(e.message(), MsgKind::Error, MsgButtons::OK);
+    MessageDlg(e.text(), MsgKind::Error, MsgButtons::OK);
     return;
   }
   if (program_.options().ShowReferenceStars) PlotReferenceStars();

@@ -510,7 +510,7 @@ TDataEntry::SaveOutcome TDataEntry::Save(bool fromClosing) {
   } catch (const CatalogueError& e) {
     // Nothing typed is lost: the fields stay as they are and EntrySaved stays false, so
     // the user can save again (closing offers it too).
-    MessageDlg(e.message(), MsgKind::Error, MsgButtons::OK);
+    MessageDlg(e.text(), MsgKind::Error, MsgButtons::OK);
     return SaveOutcome::Failed;
   }
 }
@@ -591,7 +591,7 @@ TDataEntry::SaveOutcome TDataEntry::SaveSteps(bool fromClosing) {
   }
 
   // 5. The catalogue as it is now.
-  CatalogueFile file = OpenCatalogue(s, QString::fromLatin1(kCatalogueNameDialogs));
+  CatalogueFile file = OpenCatalogueForWriting(s, QString::fromLatin1(kCatalogueNameDialogs));
   RebuildCatalogueIndex(file, s);
 
   // 6. The record limit holds for new records only.

@@ -61,7 +61,7 @@ bool RunCatalogueAction(F&& action) {
     action();
     return true;
   } catch (const CatalogueError& e) {
-    MessageDlg(e.message(), MsgKind::Error, MsgButtons::OK);
+    MessageDlg(e.text(), MsgKind::Error, MsgButtons::OK);
     return false;
   }
 }

@@ -3,12 +3,22 @@
 #include <system_error>
 
 CatalogueError::CatalogueError(const QString& message, const QString& fileName)
-    : std::runtime_error(message.toStdString()), fileName_(fileName) {}
+    : CatalogueError(message, message, fileName, 0) {}
+
+CatalogueError::CatalogueError(const QString& message, const QString& shown, const QString& fileName,
+                               int errorCode)
+    : std::runtime_error(shown.toStdString()), message_(message), fileName_(fileName), errorCode_(errorCode) {}
 
 CatalogueError CatalogueError::FromErrno(int errorCode, const QString& fileName) {
-  CatalogueError error(QString::fromStdString(std::generic_category().message(errorCode)), fileName);
-  error.errorCode_ = errorCode;
-  return error;
+  const QString system = QString::fromStdString(std::generic_category().message(errorCode));
+  // "File exists" alone does not say which file; the user may have several in the folder.
+  const QString shown = fileName.isEmpty() ? system : fileName + QStringLiteral(": ") + system;
+  return CatalogueError(system, shown, fileName, errorCode);
+}
+
+CatalogueError CatalogueError::withNote(const QString& note) const {
+  // A system text ends without a full stop; the note is a sentence of its own.
+  return CatalogueError(message_, text() + QStringLiteral(". ") + note, fileName_, errorCode_);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,10 +10,14 @@
 #include <cerrno>
 #include <array>
 #include <climits>
-#include <new>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
+#include "model/numeric.h"
 #include "platform/file_names.h"
 #include "platform/hourglass_cursor.h"
 
@@ -25,12 +30,29 @@ QString folderOf(const QString& dir) { return dir.isEmpty() ? QDir::currentPath(
 
 [[noreturn]] void throwErrno(int error, const QString& name) { throw CatalogueError::FromErrno(error, name); }
 
-void injected(CatalogueFile::Step step, const QString& name) {
+// The errno the test seam makes `step` fail with, 0 for none.
+int injectedError(CatalogueFile::Step step, const QString& name) {
   const CatalogueFile::Faults& faults = CatalogueFile::TestFaults();
-  if (faults.before) {
-    if (const int error = faults.before(step, name)) throwErrno(error, name);
-  }
+  return faults.before ? faults.before(step, name) : 0;
 }
+
+void injected(CatalogueFile::Step step, const QString& name) {
+  if (const int error = injectedError(step, name)) throwErrno(error, name);
+}
+
+// Opens without blocking (a FIFO planted under the name) and without taking a terminal.
+int openFile(const QByteArray& path, int flags) {
+  int fd;
+  do {
+    fd = ::open(path.constData(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// The reasons a file that exists may be read but not written.
+bool writingRefused(int error) { return error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY; }
+
+QString thousands(qint64 n) { return GroupThousands(QString::number(n)); }
 
 constexpr int kEntryNumberAt = kNameLength + 39;  // where the number field starts
 
@@ -116,6 +138,14 @@ class EntryBlock {
   int unused_;
 };
 
+// The full path of the file `file` is, every link on the way resolved.
+QString realPathOf(const CatalogueFile& file) {
+  std::unique_ptr<char, decltype(&std::free)> real(::realpath(QFile::encodeName(file.filePath()).constData(), nullptr),
+                                                   &std::free);
+  if (!real) throwErrno(errno, file.fileName());
+  return QFile::decodeName(real.get());
+}
+
 void syncFolder(const QString& folder) {
   const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -138,33 +168,66 @@ void CatalogueFile::ResetTestFaults() { TestFaults() = Faults{}; }
 
 void CatalogueFile::check(Step step) const { injected(step, name_); }
 
-CatalogueFile::CatalogueFile(const QString& dir, const QString& name, bool createNew) {
-  const QString folder = folderOf(dir);
-  name_ = ResolveFileName(folder, name);
-  path_ = QDir(folder).filePath(name_);
-  check(Step::Open);
-  int flags = O_RDWR | O_CREAT | O_CLOEXEC;
-  if (createNew) {
+CatalogueFile::CatalogueFile(const QString& dir, const QString& name, Mode mode) {
+  name_ = name;
+  path_ = QDir(folderOf(dir)).filePath(name_);
+  if (mode == Mode::CreateNew) {
+    check(Step::Open);
+    const QByteArray path = QFile::encodeName(path_);
     // A left-over file (or a link planted under that name) is removed, not written through.
-    ::unlink(QFile::encodeName(path_).constData());
-    flags |= O_EXCL | O_NOFOLLOW;
+    ::unlink(path.constData());
+    fd_ = openFile(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (fd_ < 0) throwErrno(errno, name_);
+  } else {
+    openExisting(mode);
   }
-  int fd;
-  do {
-    fd = ::open(QFile::encodeName(path_).constData(), flags, 0666);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) throwErrno(errno, name_);
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
+  if (::fstat(fd_, &st) != 0) {
     const int error = errno;
-    ::close(fd);
+    ::close(std::exchange(fd_, -1));
     throwErrno(error, name_);
   }
   if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
+    ::close(std::exchange(fd_, -1));
     throw CatalogueError(QStringLiteral("%1 is not a regular file.").arg(name_), name_);
   }
-  fd_ = fd;
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+}
+
+void CatalogueFile::openExisting(Mode mode) {
+  const QByteArray path = QFile::encodeName(path_);
+  for (int attempt = 0;; ++attempt) {
+    int error = injectedError(Step::Open, name_);
+    if (!error) {
+      fd_ = openFile(path, O_RDWR);
+      if (fd_ >= 0) return;
+      error = errno;
+    }
+    if (error == ENOENT) {
+      // Missing: created here and nowhere else. A link that leads nowhere is not followed,
+      // or its target would be created wherever it points.
+      fd_ = openFile(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
+      if (fd_ >= 0) return;
+      error = errno;
+      if (error != EEXIST) throwErrno(error, name_);
+      struct stat st {};
+      if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        throw CatalogueError::FromErrno(ENOENT, name_).withNote(
+            QStringLiteral("It is a link to a file that does not exist."));
+      }
+      if (attempt < 2) continue;  // made meanwhile by another program: open that one
+      throwErrno(error, name_);
+    }
+    if (mode == Mode::ReadWriteOrRead && writingRefused(error)) {
+      // Still worth browsing; each write then fails with the reason it was refused.
+      check(Step::OpenForReading);
+      fd_ = openFile(path, O_RDONLY);
+      if (fd_ < 0) throwErrno(errno, name_);
+      writeError_ = error;
+      return;
+    }
+    throwErrno(error, name_);
+  }
 }
 
 CatalogueFile::~CatalogueFile() {
@@ -172,29 +235,43 @@ CatalogueFile::~CatalogueFile() {
 }
 
 CatalogueFile::CatalogueFile(CatalogueFile&& other) noexcept
-    : fd_(other.fd_), name_(std::move(other.name_)), path_(std::move(other.path_)) {
-  other.fd_ = -1;
-}
+    : fd_(std::exchange(other.fd_, -1)),
+      writeError_(other.writeError_),
+      name_(std::move(other.name_)),
+      path_(std::move(other.path_)) {}
 
 CatalogueFile& CatalogueFile::operator=(CatalogueFile&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);
-    fd_ = other.fd_;
+    fd_ = std::exchange(other.fd_, -1);
+    writeError_ = other.writeError_;
     name_ = std::move(other.name_);
     path_ = std::move(other.path_);
-    other.fd_ = -1;
   }
   return *this;
 }
 
-int CatalogueFile::recordCount() const {
+qint64 CatalogueFile::fileSize() const {
   if (fd_ < 0) throwErrno(EBADF, name_);
   check(Step::Size);
   struct stat st {};
   if (::fstat(fd_, &st) != 0) throwErrno(errno, name_);
-  const qint64 count = qint64(st.st_size) / kStarRecordSize;
+  return qint64(st.st_size);
+}
+
+int CatalogueFile::recordCount() const {
+  const qint64 count = fileSize() / kStarRecordSize;
   if (count > INT_MAX) throwErrno(EFBIG, name_);
   return int(count);
+}
+
+void CatalogueFile::checkIndexable() const {
+  const qint64 count = fileSize() / kStarRecordSize;
+  if (count > kIndexLimit) {
+    throw CatalogueError(QStringLiteral("%1 holds %2 records, more than the %3 the program can index.")
+                             .arg(name_, thousands(count), thousands(kIndexLimit)),
+                         name_);
+  }
 }
 
 QByteArray CatalogueFile::readRawRecords(int first, int count) const {
@@ -248,25 +325,49 @@ void CatalogueFile::writeRawRecords(int i, QByteArrayView records) {
     throw CatalogueError(QStringLiteral("Records to write are %1 bytes, not whole records.").arg(records.size()),
                          name_);
   }
-  if (i < 0 || i > recordCount()) {
+  if (writeError_ != 0) throwErrno(writeError_, name_);
+  const qint64 oldSize = fileSize();
+  if (i < 0 || i > oldSize / kStarRecordSize) {
     throw CatalogueError(QStringLiteral("Record %1 lies beyond the end of %2.").arg(i).arg(name_), name_);
   }
   Faults& faults = TestFaults();
   const qint64 start = qint64(i) * kStarRecordSize;
   qint64 done = 0;
-  while (done < records.size()) {
-    check(Step::Write);
-    size_t chunk = size_t(records.size() - done);
-    if (faults.writeBudget == 0) throwErrno(ENOSPC, name_);
-    if (faults.writeBudget > 0 && qint64(chunk) > faults.writeBudget) chunk = size_t(faults.writeBudget);
-    const ssize_t put = ::pwrite(fd_, records.data() + done, chunk, off_t(start + done));
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      throwErrno(errno, name_);
+  try {
+    while (done < records.size()) {
+      check(Step::Write);
+      size_t chunk = size_t(records.size() - done);
+      if (faults.writeBudget == 0) throwErrno(ENOSPC, name_);
+      if (faults.writeBudget > 0 && qint64(chunk) > faults.writeBudget) chunk = size_t(faults.writeBudget);
+      const ssize_t put = ::pwrite(fd_, records.data() + done, chunk, off_t(start + done));
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        throwErrno(errno, name_);
+      }
+      if (put == 0) throwErrno(ENOSPC, name_);  // no progress: the disk takes nothing more
+      if (faults.writeBudget > 0) faults.writeBudget -= put;
+      done += put;
     }
-    if (put == 0) throwErrno(ENOSPC, name_);  // no progress: the disk takes nothing more
-    if (faults.writeBudget > 0) faults.writeBudget -= put;
-    done += put;
+  } catch (const CatalogueError& failure) {
+    if (done > 0 && start + done > oldSize) cutBack(oldSize, failure);
+    throw;
+  }
+}
+
+void CatalogueFile::cutBack(qint64 size, const CatalogueError& failure) {
+  // The part of a new record that reached the disk would stay at the end of the file.
+  int error = injectedError(Step::Truncate, name_);
+  if (!error) {
+    while (::ftruncate(fd_, off_t(size)) != 0) {
+      if (errno != EINTR) {
+        error = errno;
+        break;
+      }
+    }
+  }
+  if (error) {
+    throw failure.withNote(QStringLiteral("The incomplete record at its end could not be removed: %1.")
+                               .arg(CatalogueError::FromErrno(error).message()));
   }
 }
 
@@ -300,10 +401,23 @@ void CatalogueFile::close() {
 
 // ---------------------------------------------------------------------------------------
 
-CatalogueFile OpenCatalogue(const QString& name, const QString& dir) { return CatalogueFile(dir, name); }
+CatalogueFile OpenCatalogue(const QString& name, const QString& dir) {
+  return CatalogueFile(dir, ResolveFileName(folderOf(dir), name));
+}
 
-CatalogueFile OpenCatalogue(const CatalogueSession& session, const QString& name) {
-  return CatalogueFile(session.Directory, name);
+namespace {
+const QString& sessionCatalogueName(CatalogueSession& session, const QString& name) {
+  if (session.CatalogueName.isEmpty()) session.CatalogueName = ResolveFileName(folderOf(session.Directory), name);
+  return session.CatalogueName;
+}
+}  // namespace
+
+CatalogueFile OpenCatalogue(CatalogueSession& session, const QString& name) {
+  return CatalogueFile(session.Directory, sessionCatalogueName(session, name));
+}
+
+CatalogueFile OpenCatalogueForWriting(CatalogueSession& session, const QString& name) {
+  return CatalogueFile(session.Directory, sessionCatalogueName(session, name), CatalogueFile::Mode::ReadWrite);
 }
 
 QString IndexEntry(const QString& nameField, int recordNo) {
@@ -318,6 +432,7 @@ void RebuildCatalogueIndex(CatalogueFile& file, CatalogueSession& session) {
   HourglassCursor busy;
   session.NameIndex.clear();
   session.AltIndex.clear();
+  file.checkIndexable();
   const char16_t* page = CatalogueCodePage();
   const int count = file.recordCount();
   session.NameIndex.reserve(count);
@@ -371,7 +486,8 @@ void PurgeFlaggedRecords(QStringList& flagList, CatalogueSession& session) {
 
   // The catalogue itself is only read until the compacted copy is complete on disk; then
   // one rename replaces it, so a failure anywhere leaves either the old file or the new.
-  CatalogueFile catalogue = OpenCatalogue(kCatalogueName, session.Directory);
+  CatalogueFile catalogue = OpenCatalogueForWriting(session, QString::fromLatin1(kCatalogueName));
+  catalogue.checkIndexable();
   const int count = catalogue.recordCount();
   std::vector<bool> drop(size_t(count), false);
   for (int n : flagged) {
@@ -383,7 +499,12 @@ void PurgeFlaggedRecords(QStringList& flagList, CatalogueSession& session) {
     drop[size_t(n)] = true;
   }
 
-  CatalogueFile temp(session.Directory, QString::fromLatin1(kPurgeTemporaryName), /*createNew=*/true);
+  // The file itself, wherever a linked catalogue leads: its copy is built beside it and
+  // renamed over it, so the link stays and everyone sharing the file sees the purge.
+  const QString target = realPathOf(catalogue);
+  const QString targetFolder = QFileInfo(target).path();
+  CatalogueFile temp(targetFolder, ResolveFileName(targetFolder, QString::fromLatin1(kPurgeTemporaryName)),
+                     CatalogueFile::Mode::CreateNew);
   bool keepTemp = false;
   const QString tempPath = temp.filePath();
   try {
@@ -413,8 +534,7 @@ void PurgeFlaggedRecords(QStringList& flagList, CatalogueSession& session) {
     // untouched and the compacted copy stays beside it.
     keepTemp = true;
     injected(CatalogueFile::Step::Rename, catalogue.fileName());
-    if (::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(catalogue.filePath()).constData()) !=
-        0) {
+    if (::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(target).constData()) != 0) {
       throwErrno(errno, catalogue.fileName());
     }
   } catch (...) {
@@ -423,12 +543,12 @@ void PurgeFlaggedRecords(QStringList& flagList, CatalogueSession& session) {
     if (!keepTemp) QFile::remove(tempPath);
     throw;
   }
-  if (CatalogueFile::TestFaults().flushEnabled) syncFolder(folderOf(session.Directory));
+  if (CatalogueFile::TestFaults().flushEnabled) syncFolder(targetFolder);
 
   // The old entries name records that have moved; until the rebuild succeeds, none at all.
   session.NameIndex.clear();
   session.AltIndex.clear();
-  CatalogueFile fresh = OpenCatalogue(kCatalogueName, session.Directory);
+  CatalogueFile fresh = OpenCatalogue(session, QString::fromLatin1(kCatalogueName));
   RebuildCatalogueIndex(fresh, session);
   fresh.close();
 }

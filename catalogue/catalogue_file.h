@@ -11,8 +11,8 @@
 #include "catalogue/catalogue_session.h"
 #include "catalogue/star_record.h"
 
-// The names under which the program opens its files; each goes through ResolveFileName,
-// so any letter case of an existing file (the installer's "hrdata.dat") is the same file.
+// The names under which the program spells its files. An existing file of any letter case
+// (the installer's "hrdata.dat") is the same file: OpenCatalogue resolves the name.
 inline constexpr const char* kCatalogueName = "HRData.Dat";
 inline constexpr const char* kCatalogueNameStartup = "HRDATA.DAT";
 inline constexpr const char* kCatalogueNameDialogs = "HRData.dat";
@@ -20,15 +20,29 @@ inline constexpr const char* kPurgeTemporaryName = "HRDATA.TMP";
 
 // The most records the data-entry dialog lets the catalogue grow to.
 inline constexpr int kRecordLimit = 10000;
+// The most records a catalogue may hold to be indexed at all; a larger file (one written by
+// another program, or a sparse file) is refused before it is read, as indexing it would take
+// seconds and gigabytes.
+inline constexpr int kIndexLimit = 200000;
 
 // One open catalogue (or its temporary copy). Closed by Close() or when destroyed.
 class CatalogueFile {
  public:
-  // Opens `name` (resolved without regard to case) in `dir` (empty: the current working
-  // directory) for reading and writing, creating it empty when missing. `createNew` removes
-  // an existing entry of that name first and creates the file afresh, never writing through
-  // a link (used for the purge's temporary copy).
-  CatalogueFile(const QString& dir, const QString& name, bool createNew = false);
+  enum class Mode {
+    // Read-write; when the file exists but may not be written (no write permission, a
+    // read-only file system), read-only, and every write then fails with that reason.
+    ReadWriteOrRead,
+    // Read-write or not at all: what is opened to be written.
+    ReadWrite,
+    // A fresh empty file in place of any entry of that name, never written through a link
+    // (the purge's temporary copy).
+    CreateNew,
+  };
+
+  // Opens the file `name` in `dir` (empty: the current working directory) as it is named,
+  // without looking at other letter cases. A missing file is created empty (never through
+  // a dangling link); anything but a regular file is refused.
+  CatalogueFile(const QString& dir, const QString& name, Mode mode = Mode::ReadWriteOrRead);
   ~CatalogueFile();
   CatalogueFile(CatalogueFile&& other) noexcept;
   CatalogueFile& operator=(CatalogueFile&& other) noexcept;
@@ -36,12 +50,16 @@ class CatalogueFile {
   CatalogueFile& operator=(const CatalogueFile&) = delete;
 
   bool isOpen() const { return fd_ >= 0; }
-  // The bare name actually opened (after case resolution) and its full path.
+  // False when the file could only be opened for reading.
+  bool isWritable() const { return writeError_ == 0; }
+  // The bare name opened and its full path.
   const QString& fileName() const { return name_; }
   const QString& filePath() const { return path_; }
 
   // File size div 523: a partial record at the end is not counted.
   int recordCount() const;
+  // Refuses a file of more than kIndexLimit records, before anything is read of it.
+  void checkIndexable() const;
   // Record i (0 <= i < recordCount()).
   StarRecord readRecord(int i) const;
   // The 523 stored bytes of record i.
@@ -54,7 +72,8 @@ class CatalogueFile {
   // Encoding happens first, so an unencodable text or a too-large Mv writes nothing.
   void writeRecord(int i, const StarRecord& record);
   void appendRecord(const StarRecord& record) { writeRecord(recordCount(), record); }
-  // Writes already encoded whole records (size a multiple of 523) at record i.
+  // Writes already encoded whole records (size a multiple of 523) at record i. A write that
+  // fails after it lengthened the file cuts the file back to its old length.
   void writeRawRecords(int i, QByteArrayView records);
   // Gives this file the access rights of `other` (so a replaced catalogue keeps its own).
   void copyPermissionsFrom(const CatalogueFile& other);
@@ -65,7 +84,9 @@ class CatalogueFile {
 
   // Test seam: the steps at which the catalogue code touches the disk, and hooks that make
   // a step fail as the system would. Tests only; production code leaves them alone.
-  enum class Step { Open, Size, Read, Write, Flush, Close, Rename };
+  // Open is the read-write open (or the creation); OpenForReading the read-only open that
+  // follows when writing is refused.
+  enum class Step { Open, OpenForReading, Size, Read, Write, Truncate, Flush, Close, Rename };
   struct Faults {
     // Called before each step; a nonzero result makes that step fail with that errno.
     std::function<int(Step step, const QString& fileName)> before;
@@ -80,19 +101,30 @@ class CatalogueFile {
 
  private:
   void check(Step step) const;
+  void openExisting(Mode mode);
+  qint64 fileSize() const;
+  // Cuts the file back to `size` after `failure`; throws `failure` with a note if it cannot.
+  void cutBack(qint64 size, const CatalogueError& failure);
   int fd_ = -1;
+  int writeError_ = 0;  // why the file could not be opened for writing; 0: it was
   QString name_;
   QString path_;
 };
 
-// Opens the catalogue `name` ("HRData.Dat", "HRDATA.DAT" ...) in `dir`, creating it empty
-// when missing. It stays open until the caller closes it (or the object goes).
+// Opens the catalogue `name` ("HRData.Dat", "HRDATA.DAT" ...) in `dir`, in any letter case
+// of an existing file, creating it empty when missing; read-only when it may only be read.
+// It stays open until the caller closes it (or the object goes).
 CatalogueFile OpenCatalogue(const QString& name, const QString& dir = QString());
-// The same in the session's directory.
-CatalogueFile OpenCatalogue(const CatalogueSession& session, const QString& name);
+// The same in the session's directory. The first call of a run resolves the catalogue's
+// name and keeps it in the session: with several spellings of it in the folder, every
+// operation of the run reaches the one file that start-up opened, whatever spelling it uses.
+CatalogueFile OpenCatalogue(CatalogueSession& session, const QString& name);
+// The same for writing: a catalogue that may only be read is refused with the reason.
+CatalogueFile OpenCatalogueForWriting(CatalogueSession& session, const QString& name);
 
 // Fills the session's NameIndex and AltIndex afresh from the whole open file, one entry per
-// record in file order (InUse is not looked at). Holds the busy cursor. Leaves the file open.
+// record in file order (InUse is not looked at); a file of more than kIndexLimit records
+// is refused unread. Holds the busy cursor. Leaves the file open.
 void RebuildCatalogueIndex(CatalogueFile& file, CatalogueSession& session);
 
 // The index entry of a stored name field: the name padded with blanks to 25 characters,
@@ -106,11 +138,12 @@ int RecordNumberOfEntry(const QString& entry);
 bool IndexContains(const QString& name, const QStringList& index);
 
 // Removes the records that the entries of `flagList` name (and every record whose InUse is
-// not 1) from the catalogue of the session's directory, rebuilds the indexes and empties
-// the list; nothing happens for an empty list. The compacted copy is written to
-// "HRDATA.TMP", flushed, and renamed over the catalogue, so a failure at any step leaves
-// the old catalogue untouched (if the rename itself fails, the temporary copy is kept).
-// The list is emptied on every way out; errors are thrown after that.
+// not 1) from the session's catalogue, rebuilds the indexes and empties the list; nothing
+// happens for an empty list. The compacted copy is written to "HRDATA.TMP" beside the
+// catalogue's file (beside the file a linked catalogue leads to, so the link stays a link),
+// flushed, and renamed over that file, so a failure at any step leaves the old catalogue
+// untouched (if the rename itself fails, the temporary copy is kept). The list is emptied
+// on every way out; errors are thrown after that.
 void PurgeFlaggedRecords(QStringList& flagList, CatalogueSession& session);
 
 // The non-empty remark lines of `record`, in order (empty lines are skipped).

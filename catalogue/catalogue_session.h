@@ -19,4 +19,7 @@ struct CatalogueSession {
   bool AddMode = false;
   bool EntrySaved = false;
   QString Directory;          // folder of the catalogue; empty: the current working directory
+  // The catalogue's name in that folder, resolved the first time the run opens it (at
+  // start-up) and kept, so that every operation reaches the same file. Empty until then.
+  QString CatalogueName;
 };

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,12 @@ inline StarRecord Star(const QString& name, const QString& alt, double mv, const
   return r;
 }
 
+// How a DialogsFixture is started as a person starts the calculator: `prepare` gets the
+// empty folder first and puts there what the test needs (files, links, their rights, faults).
+struct StartedOn {
+  std::function<void(const QString& folder)> prepare;
+};
+
 class DialogsFixture {
  public:
   explicit DialogsFixture(const std::vector<StarRecord>& records = {}) {
@@ -47,6 +54,17 @@ class DialogsFixture {
     program_ = std::make_unique<Program>();
     rebuildIndex();
   }
+  // The main window's first showing opens the catalogue, as at program start.
+  explicit DialogsFixture(const StartedOn& start) {
+    CatalogueFile::ResetTestFaults();
+    oldDir_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    start.prepare(dir_.path());
+    program_ = std::make_unique<Program>();
+    program_->mainWindow().show();
+    started_ = QTest::qWaitForWindowExposed(&program_->mainWindow());
+  }
+  bool started() const { return started_; }
   ~DialogsFixture() {
     CatalogueFile::ResetTestFaults();
     for (QWidget* w : {static_cast<QWidget*>(&program_->dataEntry()),
@@ -186,6 +204,7 @@ class DialogsFixture {
 
   QTemporaryDir dir_;
   QString oldDir_;
+  bool started_ = false;
   MessageRecorder recorder_;
   std::unique_ptr<Program> program_;
 };

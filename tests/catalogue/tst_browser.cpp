@@ -480,7 +480,7 @@ class TestBrowser : public QObject {
     };
     QVERIFY(fx.clickEntry(QStringLiteral("Deneb")));
     CatalogueFile::ResetTestFaults();
-    QCOMPARE(fx.messages().texts(), QStringList{QString::fromLocal8Bit(std::strerror(EIO))});
+    QCOMPARE(fx.messages().texts(), QStringList{"HRData.Dat: " + QString::fromLocal8Bit(std::strerror(EIO))});
     QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Error);
     QVERIFY(fx.browser().isVisible());
     for (const char* b : {"ApplyButton", "EditButton", "DeleteButton"}) QVERIFY2(!fx.browserButtonEnabled(b), b);

@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <optional>
 #include <system_error>
 
 #include "catalogue/catalogue_file.h"
+#include "file_conditions.h"
 #include "platform/hourglass_cursor.h"
 
 namespace {
@@ -95,6 +98,13 @@ class TestCatalogueFile : public QObject {
   QStringList immutable_;
 
   QString path(const QString& name) const { return dir_->filePath(name); }
+  // Every entry of a folder, links that lead nowhere included, in plain sorted order.
+  QStringList allEntries(const QString& folder = QString()) const {
+    QStringList names = QDir(folder.isEmpty() ? dir_->path() : path(folder))
+                            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    names.sort();
+    return names;
+  }
   QStringList entries() const { return QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
   void rebuild() {
     CatalogueFile file = OpenCatalogue(session_, QStringLiteral("HRData.dat"));
@@ -159,6 +169,53 @@ class TestCatalogueFile : public QObject {
     QCOMPARE(file.readRecord(1).StarName.trimmed(), QStringLiteral("Deneb"));
     file.close();
     QCOMPARE(entries(), QStringList{existing});
+  }
+
+  // Two spellings of the catalogue's name in one folder: the file that start-up opens is
+  // the one that every later read, write and purge of the run reaches, whatever spelling
+  // it uses; the other file is never touched.
+  void oneCatalogueForTheRun_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("HRDATA.DAT and HRData.Dat") << "HRDATA.DAT" << "HRData.Dat";
+    QTest::newRow("HRData.Dat and HRData.dat") << "HRData.Dat" << "HRData.dat";
+  }
+  void oneCatalogueForTheRun() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    auto three = [](const char* prefix) {
+      return encodeAll({star(QStringLiteral("%1 one").arg(prefix)), star(QStringLiteral("%1 two").arg(prefix)),
+                        star(QStringLiteral("%1 three").arg(prefix))});
+    };
+    writeBytes(path(first), three("A"));
+    writeBytes(path(second), three("B"));
+    {
+      CatalogueFile file = OpenCatalogue(session_, QString::fromLatin1(kCatalogueNameStartup));
+      RebuildCatalogueIndex(file, session_);
+    }
+    const bool onFirst = session_.NameIndex.value(0).startsWith(QLatin1String("A one"));
+    const QString used = onFirst ? first : second;
+    const QString other = onFirst ? second : first;
+    const QByteArray untouched = readBytes(path(other));
+    const QString prefix = onFirst ? QStringLiteral("A") : QStringLiteral("B");
+
+    for (const char* spelling : {kCatalogueName, kCatalogueNameDialogs, kCatalogueNameStartup}) {
+      CatalogueFile file = OpenCatalogue(session_, QString::fromLatin1(spelling));
+      QCOMPARE(file.fileName(), used);
+      QCOMPARE(OpenCatalogueForWriting(session_, QString::fromLatin1(spelling)).fileName(), used);
+    }
+    {
+      CatalogueFile file = OpenCatalogueForWriting(session_, QString::fromLatin1(kCatalogueNameDialogs));
+      file.writeRecord(1, star(prefix + QStringLiteral(" two, edited")));
+    }
+    QStringList flags = {session_.NameIndex[2]};
+    PurgeFlaggedRecords(flags, session_);
+    QCOMPARE(readBytes(path(used)), encodeAll({star(prefix + QStringLiteral(" one")),
+                                               star(prefix + QStringLiteral(" two, edited"))}));
+    QCOMPARE(readBytes(path(other)), untouched);
+    QStringList both = {first, second};
+    both.sort();
+    QCOMPARE(allEntries(), both);
   }
 
   void openFailuresCarryTheSystemText() {
@@ -241,9 +298,65 @@ class TestCatalogueFile : public QObject {
       QCOMPARE(e.message(), systemText(ENOSPC));
     }
     CatalogueFile::ResetTestFaults();
-    // The piece that was written is no record.
+    // The piece that was written is cut off again: the file is as it was.
     QCOMPARE(file.recordCount(), 1);
-    QCOMPARE(QFileInfo(file.filePath()).size(), 523 + budget);
+    QCOMPARE(QFileInfo(file.filePath()).size(), 523);
+  }
+
+  // A new record that does not fit leaves the file as it was, whether the disk fills or a
+  // file-size limit stops the write part-way.
+  void failedAppendLeavesTheFileAsItWas_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("error");
+    QTest::newRow("file-size limit") << "limit" << EFBIG;
+    QTest::newRow("full disk") << "disk" << ENOSPC;
+  }
+  void failedAppendLeavesTheFileAsItWas() {
+    QFETCH(QString, how);
+    QFETCH(int, error);
+    const QByteArray bytes = encodeAll({star(QStringLiteral("Vega")), star(QStringLiteral("Deneb"))});
+    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    CatalogueFile file = OpenCatalogueForWriting(session_, QStringLiteral("HRData.Dat"));
+    try {
+      std::optional<FileSizeLimit> limit;
+      if (how == QLatin1String("limit")) {
+        limit.emplace(bytes.size() + 100);
+        QVERIFY(limit->isSet());
+      } else {
+        CatalogueFile::TestFaults().writeBudget = 100;
+      }
+      file.appendRecord(star(QStringLiteral("Altair")));
+      QFAIL("a record that did not fit was reported as written");
+    } catch (const CatalogueError& e) {
+      QCOMPARE(e.errorCode(), error);
+    }
+    CatalogueFile::ResetTestFaults();
+    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes);
+    // The file takes the record once there is room.
+    file.appendRecord(star(QStringLiteral("Altair")));
+    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes + EncodeStarRecord(star(QStringLiteral("Altair"))));
+  }
+
+  // When even cutting the piece off fails, the user is told that it stays.
+  void failedCutBackIsReported() {
+    const QByteArray bytes = encodeAll({star(QStringLiteral("Vega"))});
+    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    CatalogueFile file = OpenCatalogueForWriting(session_, QStringLiteral("HRData.Dat"));
+    CatalogueFile::TestFaults().writeBudget = 100;
+    CatalogueFile::TestFaults().before = [](CatalogueFile::Step step, const QString&) {
+      return step == CatalogueFile::Step::Truncate ? EIO : 0;
+    };
+    try {
+      file.appendRecord(star(QStringLiteral("Deneb")));
+      QFAIL("a record that did not fit was reported as written");
+    } catch (const CatalogueError& e) {
+      QCOMPARE(e.text(), QStringLiteral("HRData.Dat: %1. The incomplete record at its end could not be removed: %2.")
+                             .arg(systemText(ENOSPC), systemText(EIO)));
+      QCOMPARE(e.errorCode(), ENOSPC);
+    }
+    CatalogueFile::ResetTestFaults();
+    QCOMPARE(QFileInfo(path(QStringLiteral("HRData.Dat"))).size(), 523 + 100);
+    QCOMPARE(file.recordCount(), 1);
   }
 
   // ---- the index -----------------------------------------------------------------------
@@ -466,17 +579,188 @@ class TestCatalogueFile : public QObject {
       QSKIP("this file system lets the file be written whatever its flags");
     }
     try {
-      OpenCatalogue(QStringLiteral("HRData.Dat"), dir_->path());
+      OpenCatalogueForWriting(session_, QStringLiteral("HRData.Dat"));
       QFAIL("opened a read-only catalogue for writing");
     } catch (const CatalogueError& e) {
       QCOMPARE(e.message(), systemText(expected));
       QCOMPARE(e.fileName(), QStringLiteral("hrdata.dat"));
+    }
+    // Opened for use, it is read; every write fails with the reason it may not be written.
+    {
+      CatalogueFile catalogue = OpenCatalogue(session_, QStringLiteral("HRDATA.DAT"));
+      QVERIFY(!catalogue.isWritable());
+      RebuildCatalogueIndex(catalogue, session_);
+      QCOMPARE(session_.NameIndex, expectedIndex(bytes, false));
+      QCOMPARE(catalogue.readRecord(1).StarName, star(QStringLiteral("Old")).StarName);
+      for (int at : {0, 2}) {
+        try {
+          catalogue.writeRecord(at, star(QStringLiteral("New")));
+          QFAIL("wrote a read-only catalogue");
+        } catch (const CatalogueError& e) {
+          QCOMPARE(e.text(), QStringLiteral("hrdata.dat: ") + systemText(expected));
+        }
+      }
     }
     QStringList flags = {IndexEntry(QStringLiteral("Vega"), 0)};
     QVERIFY_THROWS_EXCEPTION(CatalogueError, PurgeFlaggedRecords(flags, session_));
     QVERIFY(flags.isEmpty());
     QCOMPARE(readBytes(file), bytes);
     QCOMPARE(entries(), QStringList{QStringLiteral("hrdata.dat")});
+  }
+
+  // A link named like the catalogue that leads nowhere is not followed: its target is not
+  // created, wherever it points, and the user is told what the name is.
+  void danglingLinkIsNotFollowed_data() {
+    QTest::addColumn<QString>("linkText");
+    QTest::newRow("absolute") << "elsewhere/made.dat";
+    QTest::newRow("relative, in the folder itself") << "made.dat";
+  }
+  void danglingLinkIsNotFollowed() {
+    QFETCH(QString, linkText);
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("elsewhere")));
+    const QString text = linkText.startsWith(QLatin1String("elsewhere")) ? path(linkText) : linkText;
+    QVERIFY(::symlink(QFile::encodeName(text).constData(), QFile::encodeName(path(QStringLiteral("HRDATA.DAT"))).constData()) == 0);
+    for (int run = 0; run < 2; ++run) {
+      try {
+        if (run == 0) OpenCatalogue(session_, QString::fromLatin1(kCatalogueNameStartup));
+        else OpenCatalogue(QStringLiteral("HRData.Dat"), dir_->path());
+        QFAIL("opened a catalogue through a link that leads nowhere");
+      } catch (const CatalogueError& e) {
+        QCOMPARE(e.text(), QStringLiteral("HRDATA.DAT: %1. It is a link to a file that does not exist.")
+                               .arg(systemText(ENOENT)));
+      }
+    }
+    QVERIFY(!QFileInfo::exists(path(linkText)));
+    QCOMPARE(allEntries(), (QStringList{QStringLiteral("HRDATA.DAT"), QStringLiteral("elsewhere")}));
+    QVERIFY(allEntries(QStringLiteral("elsewhere")).isEmpty());
+  }
+
+  // A catalogue of more records than the program indexes is refused before a byte of it is
+  // read, by the rebuild and the purge alike.
+  void oversizedCatalogueRefusedUnread_data() {
+    QTest::addColumn<qint64>("records");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("one record over the limit") << qint64(kIndexLimit) + 1 << "200,001";
+    QTest::newRow("ten million records") << qint64(10000000) << "10,000,000";
+  }
+  void oversizedCatalogueRefusedUnread() {
+    QFETCH(qint64, records);
+    QFETCH(QString, shown);
+    const QString file = path(QStringLiteral("HRData.Dat"));
+    {
+      QFile f(file);  // sparse: it takes no room on the disk
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      QVERIFY(f.resize(records * 523));
+    }
+    int reads = 0;
+    CatalogueFile::TestFaults().before = [&](CatalogueFile::Step step, const QString&) {
+      reads += step == CatalogueFile::Step::Read;
+      return 0;
+    };
+    const QString text = QStringLiteral("HRData.Dat holds %1 records, more than the 200,000 the program can index.").arg(shown);
+    session_.NameIndex = QStringList{QStringLiteral("stale")};
+    try {
+      rebuild();
+      QFAIL("indexed a catalogue beyond the limit");
+    } catch (const CatalogueError& e) {
+      QCOMPARE(e.text(), text);
+    }
+    QVERIFY(session_.NameIndex.isEmpty());
+    QStringList flags = {IndexEntry(QStringLiteral("x"), 0)};
+    try {
+      PurgeFlaggedRecords(flags, session_);
+      QFAIL("purged a catalogue beyond the limit");
+    } catch (const CatalogueError& e) {
+      QCOMPARE(e.text(), text);
+    }
+    QVERIFY(flags.isEmpty());
+    QCOMPARE(reads, 0);
+    QCOMPARE(QFileInfo(file).size(), records * 523);
+    QCOMPARE(entries(), QStringList{QStringLiteral("HRData.Dat")});
+  }
+
+  void catalogueAtTheLimitIsIndexed() {
+    QFile f(path(QStringLiteral("HRData.Dat")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.resize(qint64(kIndexLimit) * 523 + 522));
+    f.close();
+    rebuild();
+    QCOMPARE(session_.NameIndex.size(), kIndexLimit);
+    QCOMPARE(RecordNumberOfEntry(session_.AltIndex.last()), kIndexLimit - 1);
+  }
+
+  // A bare system text says what failed but not which file: each names its file.
+  void systemTextsNameTheFile_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a directory named like the temporary file") << "temp directory" << "HRDATA.TMP: " + systemText(EEXIST);
+    QTest::newRow("a directory named like the catalogue") << "directory" << "HRData.Dat: " + systemText(EISDIR);
+    QTest::newRow("a file-size limit") << "limit" << "HRData.Dat: " + systemText(EFBIG);
+    QTest::newRow("a read-only file system") << "read-only" << "HRData.Dat: " + systemText(EROFS);
+  }
+  void systemTextsNameTheFile() {
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    const QByteArray bytes = encodeAll({star(QStringLiteral("a")), star(QStringLiteral("b"))});
+    if (how == QLatin1String("directory")) {
+      QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("HRData.Dat")));
+    } else {
+      writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+      rebuild();
+    }
+    if (how == QLatin1String("temp directory")) QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("HRDATA.TMP")));
+    if (how == QLatin1String("read-only")) {
+      CatalogueFile::TestFaults().before = [](CatalogueFile::Step step, const QString&) {
+        return step == CatalogueFile::Step::Open ? EROFS : 0;
+      };
+    }
+    try {
+      if (how == QLatin1String("limit")) {
+        CatalogueFile file = OpenCatalogue(session_, QStringLiteral("HRData.dat"));
+        const FileSizeLimit limit(bytes.size());
+        QVERIFY(limit.isSet());
+        file.appendRecord(star(QStringLiteral("c")));
+      } else if (how == QLatin1String("directory")) {
+        rebuild();
+      } else {
+        QStringList flags = {session_.NameIndex[0]};
+        PurgeFlaggedRecords(flags, session_);
+      }
+      QFAIL("the failure was not reported");
+    } catch (const CatalogueError& e) {
+      QCOMPARE(e.text(), text);
+    }
+    if (how != QLatin1String("directory")) QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes);
+  }
+
+  // Whatever lies under the catalogue's name that is no regular file is refused, and a FIFO
+  // does not block the program, opened for writing or only for reading.
+  void specialFilesRefusedWithoutBlocking_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("readOnly");
+    for (bool readOnly : {false, true}) {
+      const char* how = readOnly ? "read only" : "read-write";
+      QTest::addRow("FIFO, %s", how) << "fifo" << readOnly;
+      QTest::addRow("link to a device, %s", how) << "device" << readOnly;
+    }
+  }
+  void specialFilesRefusedWithoutBlocking() {
+    QFETCH(QString, kind);
+    QFETCH(bool, readOnly);
+    const QString file = path(QStringLiteral("HRData.Dat"));
+    if (kind == QLatin1String("fifo")) QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0666), 0);
+    else QVERIFY(QFile::link(QStringLiteral("/dev/null"), file));
+    if (readOnly) {
+      CatalogueFile::TestFaults().before = [](CatalogueFile::Step step, const QString&) {
+        return step == CatalogueFile::Step::Open ? EACCES : 0;
+      };
+    }
+    try {
+      rebuild();
+      QFAIL("opened a special file as the catalogue");
+    } catch (const CatalogueError& e) {
+      QCOMPARE(e.text(), QStringLiteral("HRData.Dat is not a regular file."));
+    }
   }
 
   // ---- the purge -----------------------------------------------------------------------
@@ -567,6 +851,66 @@ class TestCatalogueFile : public QObject {
     QCOMPARE(::stat(QFile::encodeName(path(QStringLiteral("HRData.Dat"))).constData(), &st), 0);
     QCOMPARE(st.st_mode & 0777, mode_t(0600));
     QCOMPARE(entries(), (QStringList{QStringLiteral("HRData.Dat"), QStringLiteral("victim")}));
+  }
+
+  // A catalogue that is a link to a shared file: the purge compacts the shared file in its
+  // own folder and the link stays a link, with the safeties of every purge (no link
+  // followed for the temporary name, the file's rights kept).
+  void purgeKeepsALinkedCatalogueLinked_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("absolute link into another folder") << "absolute";
+    QTest::newRow("relative link") << "relative";
+    QTest::newRow("link to a link") << "chain";
+    QTest::newRow("a link planted as the temporary name beside the target") << "planted";
+  }
+  void purgeKeepsALinkedCatalogueLinked() {
+    QFETCH(QString, how);
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("shared")));
+    const QString target = path(QStringLiteral("shared/stars.dat"));
+    const QByteArray bytes =
+        encodeAll({star(QStringLiteral("a")), star(QStringLiteral("b")), star(QStringLiteral("c"))});
+    writeBytes(target, bytes);
+    QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    auto symlink = [](const QString& text, const QString& at) {
+      return ::symlink(QFile::encodeName(text).constData(), QFile::encodeName(at).constData()) == 0;
+    };
+    QStringList beside = {QStringLiteral("HRData.Dat"), QStringLiteral("shared")};
+    QStringList inShared = {QStringLiteral("stars.dat")};
+    const QString link = path(QStringLiteral("HRData.Dat"));
+    QString linkText = target;
+    if (how == QLatin1String("relative")) linkText = QStringLiteral("shared/stars.dat");
+    if (how == QLatin1String("chain")) {
+      QVERIFY(symlink(QStringLiteral("shared/stars.dat"), path(QStringLiteral("hop.dat"))));
+      linkText = QStringLiteral("hop.dat");
+      beside << QStringLiteral("hop.dat");
+    }
+    QVERIFY(symlink(linkText, link));
+    if (how == QLatin1String("planted")) {
+      writeBytes(path(QStringLiteral("shared/victim")), QByteArray("precious"));
+      QVERIFY(symlink(path(QStringLiteral("shared/victim")), path(QStringLiteral("shared/HRDATA.TMP"))));
+      inShared << QStringLiteral("victim");
+    }
+    rebuild();
+    QStringList flags = {session_.NameIndex[1]};
+    PurgeFlaggedRecords(flags, session_);
+
+    const QByteArray purged = survivorsOf(bytes, {1});
+    QVERIFY(QFileInfo(link).isSymLink());
+    char text[PATH_MAX] = {};
+    QVERIFY(::readlink(QFile::encodeName(link).constData(), text, sizeof text - 1) > 0);
+    QCOMPARE(QFile::decodeName(text), linkText);
+    QCOMPARE(readBytes(target), purged);
+    QCOMPARE(readBytes(link), purged);
+    QCOMPARE(session_.NameIndex, expectedIndex(purged, false));
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(target).constData(), &st), 0);
+    QVERIFY(S_ISREG(st.st_mode));
+    QCOMPARE(st.st_mode & 0777, mode_t(0640));
+    beside.sort();
+    inShared.sort();
+    QCOMPARE(allEntries(), beside);
+    QCOMPARE(allEntries(QStringLiteral("shared")), inShared);
+    if (how == QLatin1String("planted")) QCOMPARE(readBytes(path(QStringLiteral("shared/victim"))), QByteArray("precious"));
   }
 
   void temporaryNameTakenByADirectory() {

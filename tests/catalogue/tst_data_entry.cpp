@@ -28,7 +28,8 @@ const QString kLimit = QStringLiteral(
 const QString kRemarksLimit = QStringLiteral("Please keep remarks under 5 lines of text.");
 const QString kAlreadyThere = QStringLiteral("This star already exits in the data file.");
 
-QString DiskFullText() { return QString::fromLocal8Bit(std::strerror(ENOSPC)); }
+// The system's text, after the name of the file it concerns.
+QString DiskFullText() { return "HRData.Dat: " + QString::fromLocal8Bit(std::strerror(ENOSPC)); }
 
 QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
 
