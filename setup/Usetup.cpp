@@ -1,10 +1,12 @@
 #include "setup/Usetup.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -13,9 +15,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadialGradient>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QShortcut>
 #include <QStorageInfo>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -27,7 +32,6 @@
 #include <unistd.h>
 
 #include "platform/file_names.h"
-#include "platform/hourglass_cursor.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/fonts.h"
 
@@ -71,6 +75,45 @@ struct FileDescriptor {
   int fd;
 };
 
+// A new file beside `target` that nothing else has opened: removed on every way out
+// unless kept once it has been renamed over the target.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const QByteArray& target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = target.left(slash + 1), name = target.mid(slash + 1);
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+      QByteArray suffix(8, Qt::Uninitialized);
+      for (char& c : suffix) c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+      path = folder + '.' + name + '.' + suffix;
+      fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      if (fd < 0 && errno != EEXIST) break;
+    }
+  }
+  ~TemporaryFile() {
+    if (fd >= 0) ::close(fd);
+    if (!kept_ && created()) ::unlink(path.constData());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  int close() {
+    const int result = ::close(fd);
+    fd = -1;
+    closed_ = true;
+    return result;
+  }
+  void keep() { kept_ = true; }
+
+  int fd = -1;
+  QByteArray path;
+
+ private:
+  bool created() const { return fd >= 0 || closed_; }
+  bool kept_ = false;
+  bool closed_ = false;
+};
+
 QString ErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QFont& font,
@@ -89,6 +132,52 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, con
   label->setPalette(p);
   label->setAccessibleName(caption);
   return label;
+}
+
+// The window has no default button, so Enter presses the focused button itself; and the
+// focus ring shows whenever a button has the focus, not only after Tab has moved it.
+class SetupButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (!hasFocus()) {
+      painter.drawControl(QStyle::CE_PushButton, option);
+      return;
+    }
+    option.state |= QStyle::State_KeyboardFocusChange;
+    painter.drawControl(QStyle::CE_PushButton, option);
+    // The style's own mark is a faint outline; a ring in the highlight colour inside the
+    // frame shows against the red background too.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), 2, 2);
+  }
+};
+
+// Stops the copy from between two chunks when the user has chosen to leave.
+struct InstallCancelled {};
+
+// Whether `dir` holds a catalogue of the user's, in any letter case, a link included: it
+// is never replaced by the starter.
+bool CatalogueExists(const QString& dir) {
+  const QString name = ResolveFileName(dir, QStringLiteral("hrdata.dat"));
+  struct stat st {};
+  if (::lstat(QFile::encodeName(JoinPath(dir, name)).constData(), &st) != 0) return false;
+  return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
 }
 
 QIcon SetupIcon() {
@@ -126,34 +215,40 @@ bool InstallDirExists(const QString& path) {
   return QFileInfo(p).isDir();
 }
 
-QString CopyToDirectory(const QString& source, const QString& destination) {
+QString CopyToDirectory(const QString& source, const QString& destination,
+                        const std::function<void()>& betweenChunks) {
   QString target = QFileInfo(destination).absoluteFilePath();
   if (PathHasAttr(target, faDirectory)) target = JoinPath(target, QFileInfo(source).fileName());
 
   std::vector<char> buffer(CopyChunkSize);
-  const FileDescriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+  // Not blocking: a FIFO opens at once and is refused below instead of waiting for a writer.
+  const FileDescriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat sourceInfo {};
   if (in.fd < 0 || ::fstat(in.fd, &sourceInfo) != 0 || S_ISDIR(sourceInfo.st_mode))
     throw FileOpenError(QStringLiteral("Cannot open file %1").arg(source));
+  const QString cannotCreate = QStringLiteral("Cannot create file %1").arg(target);
+  if (!S_ISREG(sourceInfo.st_mode))
+    throw FileCreateError(cannotCreate + QStringLiteral(": %1 is not a regular file").arg(source));
 
-  // Opening the target would empty the source when both are the same file.
+  // The name itself, not what a link there points to.
   const QByteArray targetName = QFile::encodeName(target);
   struct stat existing {};
-  if (::stat(targetName.constData(), &existing) == 0 && existing.st_dev == sourceInfo.st_dev &&
-      existing.st_ino == sourceInfo.st_ino)
-    return target;
+  const bool exists = ::lstat(targetName.constData(), &existing) == 0;
+  if (!exists && errno != ENOENT) throw FileCreateError(cannotCreate);
+  if (exists) {
+    if (S_ISDIR(existing.st_mode)) throw FileCreateError(cannotCreate);
+    if (!S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode))
+      throw FileCreateError(cannotCreate + QStringLiteral(": not a regular file"));
+    if (existing.st_dev == sourceInfo.st_dev && existing.st_ino == sourceInfo.st_ino) return target;
+  }
 
-  // The old contents are overwritten in place and the rest cut off at the end: the same
-  // file as emptying it first, without giving its blocks back and taking them again.
-  FileDescriptor out(::open(targetName.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
-  struct stat targetInfo {};
-  if (out.fd < 0 || ::fstat(out.fd, &targetInfo) != 0)
-    throw FileCreateError(QStringLiteral("Cannot create file %1").arg(target));
+  TemporaryFile out(targetName);
+  struct stat created {};
+  if (out.fd < 0 || ::fstat(out.fd, &created) != 0) throw FileCreateError(cannotCreate);
   const auto writeFailed = [&] {
     return FileWriteError(QStringLiteral("Cannot write file %1: %2").arg(target, ErrorText(errno)));
   };
 
-  qint64 total = 0;
   for (;;) {
     const ssize_t got = ::read(in.fd, buffer.data(), CopyChunkSize);
     if (got < 0) {
@@ -170,21 +265,22 @@ QString CopyToDirectory(const QString& source, const QString& destination) {
       }
       done += put;
     }
-    total += got;
+    if (betweenChunks) betweenChunks();
   }
 
-  if (S_ISREG(targetInfo.st_mode)) {
-    if (::ftruncate(out.fd, off_t(total)) != 0) throw writeFailed();
-    // The installed program must stay runnable: execute wherever it may be read.
-    if (sourceInfo.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) {
-      mode_t mode = targetInfo.st_mode & 07777;
-      if (mode & S_IRUSR) mode |= S_IXUSR;
-      if (mode & S_IRGRP) mode |= S_IXGRP;
-      if (mode & S_IROTH) mode |= S_IXOTH;
-      if (::fchmod(out.fd, mode) != 0) throw writeFailed();
-    }
+  // A replaced file keeps its permissions, a new one gets the umask's; the installed
+  // program must stay runnable: execute wherever it may be read.
+  mode_t mode = (exists && S_ISREG(existing.st_mode) ? existing.st_mode : created.st_mode) & 0777;
+  if (sourceInfo.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) {
+    if (mode & S_IRUSR) mode |= S_IXUSR;
+    if (mode & S_IRGRP) mode |= S_IXGRP;
+    if (mode & S_IROTH) mode |= S_IXOTH;
   }
-  if (out.close() != 0) throw writeFailed();
+  if (mode != (created.st_mode & 07777) && ::fchmod(out.fd, mode) != 0) throw writeFailed();
+  if (::fsync(out.fd) != 0 || out.close() != 0) throw writeFailed();
+  // A rename, so a running program keeps its old file and a link is replaced, not followed.
+  if (::rename(out.path.constData(), targetName.constData()) != 0) throw FileCreateError(cannotCreate);
+  out.keep();
   return target;
 }
 
@@ -267,12 +363,12 @@ TSetup::TSetup(QWidget* parent)
   EB_Path->setAccessibleName(QStringLiteral("Specify a valid path"));
   Label1->setBuddy(EB_Path);
 
-  InstallButton = new QPushButton(QStringLiteral("Install"), this);
+  InstallButton = new SetupButton(QStringLiteral("Install"), this);
   InstallButton->setObjectName(QStringLiteral("InstallButton"));
   InstallButton->setGeometry(276, 128, 97, 81);
   InstallButton->setFont(ArialFont(15, false, false));
 
-  CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelButton = new SetupButton(QStringLiteral("Cancel"), this);
   CancelButton->setObjectName(QStringLiteral("CancelButton"));
   CancelButton->setGeometry(276, 216, 97, 21);
   CancelButton->setFont(ArialFont(15, false, false));
@@ -353,6 +449,8 @@ bool TSetup::ShellAddItem(const QStringList& commandLine, const QString& itemNam
 }
 
 void TSetup::InstallButtonClick() {
+  // The copy lets events through: Install pressed meanwhile starts nothing.
+  if (installing_) return;
   InstallDone = false;
   // Taken whole: a cut path would name a different directory.
   InstallPath = EB_Path->text();
@@ -372,40 +470,66 @@ void TSetup::InstallButtonClick() {
   }
   if (!ok || answer != MsgAnswer::Yes) return;
 
+  // Every way out of the attempt puts the cursor back before any message is shown.
+  const auto endAttempt = [this] {
+    busy_.reset();
+    menu_.reset();
+    installing_ = false;
+  };
+  installing_ = true;
+  cancelRequested_ = false;
   try {
-    {
-      HourglassCursor busy;
-      QString program, readMe;
-      for (const InstallFile& file : kInstallFiles) {
-        const QString source = ResolveFileName(QLatin1String(file.name));
-        const QString target = CopyToDirectory(source, InstallPath);
-        if (qstrcmp(file.name, "kvn20") == 0) program = target;
-        if (qstrcmp(file.name, "readme.txt") == 0) readMe = target;
-        PrgGauge->setValue(file.gauge);
-      }
-
-      menu_.emplace();
-      GroupDone = ShellCreateGroup(kGroupName) && GroupDone;
-      GroupDone = ShellAddItem({program}, QStringLiteral("Kelvane 2.00"), kProgramEntry) && GroupDone;
-      GroupDone = ShellAddItem({program, QStringLiteral("--help-contents")}, QStringLiteral("Kelvane Help"),
-                               kHelpEntry) &&
-                  GroupDone;
-      GroupDone = ShellAddItem({QStringLiteral("xdg-open"), readMe}, QStringLiteral("Read Me!"), kReadMeEntry) &&
-                  GroupDone;
-      menu_.reset();
-
-      InstallDone = true;
-    }
+    busy_.emplace();
+    copyFiles();
+    endAttempt();
+    closeByProgram();
+  } catch (const InstallCancelled&) {
+    // The file being copied was dropped with its temporary; the closing message says
+    // that nothing was installed, as for any Cancel.
+    endAttempt();
     closeByProgram();
   } catch (const FileOpenError&) {
     // A missing file component: the closing message says so.
-    menu_.reset();
+    endAttempt();
     closeByProgram();
   } catch (const InstallFileError& e) {
     // The copy stopped; the cursor is back and another attempt can be made.
-    menu_.reset();
+    endAttempt();
     MessageDlg(e.text(), MsgKind::Error, MsgButtons::OK);
+  } catch (...) {
+    endAttempt();
+    throw;
   }
+}
+
+void TSetup::copyFiles() {
+  QString program, readMe;
+  for (const InstallFile& file : kInstallFiles) {
+    const bool catalogue = qstrcmp(file.name, "hrdata.dat") == 0;
+    // A reinstall keeps the stars the user has saved.
+    if (!catalogue || !CatalogueExists(InstallPath)) {
+      const QString source = ResolveFileName(QLatin1String(file.name));
+      const QString target = CopyToDirectory(source, InstallPath, [this] { yieldToEvents(); });
+      if (qstrcmp(file.name, "kvn20") == 0) program = target;
+      if (qstrcmp(file.name, "readme.txt") == 0) readMe = target;
+    }
+    PrgGauge->setValue(file.gauge);
+  }
+
+  menu_.emplace();
+  GroupDone = ShellCreateGroup(kGroupName) && GroupDone;
+  GroupDone = ShellAddItem({program}, QStringLiteral("Kelvane 2.00"), kProgramEntry) && GroupDone;
+  GroupDone = ShellAddItem({program, QStringLiteral("--help-contents")}, QStringLiteral("Kelvane Help"),
+                           kHelpEntry) &&
+              GroupDone;
+  GroupDone =
+      ShellAddItem({QStringLiteral("xdg-open"), readMe}, QStringLiteral("Read Me!"), kReadMeEntry) && GroupDone;
+  InstallDone = true;
+}
+
+void TSetup::yieldToEvents() {
+  QCoreApplication::processEvents();
+  if (cancelRequested_) throw InstallCancelled();
 }
 
 bool TSetup::confirmLeaving() {
@@ -414,7 +538,16 @@ bool TSetup::confirmLeaving() {
 }
 
 void TSetup::CancelButtonClick() {
-  if (confirmLeaving()) closeByProgram();
+  if (!installing_) {
+    if (confirmLeaving()) closeByProgram();
+    return;
+  }
+  // Asked between two chunks, with the normal cursor; the copy waits for the answer. Yes
+  // stops it there and the install ends as a Cancel does; No lets it go on.
+  if (cancelRequested_) return;
+  busy_.reset();
+  if (confirmLeaving()) cancelRequested_ = true;
+  else busy_.emplace();
 }
 
 void TSetup::closeByProgram() {
@@ -425,9 +558,17 @@ void TSetup::closeByProgram() {
 
 void TSetup::closeEvent(QCloseEvent* event) {
   // The window has no close button; a close from the window manager counts as Cancel.
-  if (!closingByProgram_ && !confirmLeaving()) {
-    event->ignore();
-    return;
+  if (!closingByProgram_) {
+    if (installing_) {
+      // The copy must end first; the install closes the window when it stops.
+      event->ignore();
+      CancelButtonClick();
+      return;
+    }
+    if (!confirmLeaving()) {
+      event->ignore();
+      return;
+    }
   }
   FormClose();
   event->accept();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/hourglass_cursor.h"
 #include "setup/desktop_menu.h"
 
 class QLabel;
@@ -48,9 +49,15 @@ bool PathHasAttr(const QString& path, unsigned mask);
 // Whether `path` names an existing directory; one trailing "/" is ignored.
 bool InstallDirExists(const QString& path);
 // Copies `source` to `destination` (into it when it is a directory) in chunks of
-// CopyChunkSize bytes and returns the target's path. Every read and write is checked; the
-// program's executable bit is kept. Copying a file onto itself leaves it as it is.
-QString CopyToDirectory(const QString& source, const QString& destination);
+// CopyChunkSize bytes and returns the target's path. The copy is written to a fresh
+// temporary file beside the target and renamed over it only when complete, so a failed
+// copy leaves the old target (or none) and no fragment; a link at the target is replaced,
+// never followed, and anything else that is not a regular file is refused. Every read and
+// write is checked; the program's executable bit is kept. Copying a file onto itself
+// leaves it as it is. `betweenChunks` runs after each chunk written and may throw to stop
+// the copy.
+QString CopyToDirectory(const QString& source, const QString& destination,
+                        const std::function<void()>& betweenChunks = {});
 
 // The file system that would hold a path: its mount point and the bytes free to us.
 struct DriveSpace {
@@ -103,10 +110,17 @@ class TSetup : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void copyFiles();
+  void yieldToEvents();
   void closeByProgram();
   bool confirmLeaving();
 
   DriveSpaceProbe probe_ = ProbeDriveSpace;
   std::optional<DesktopMenu> menu_;
+  std::optional<HourglassCursor> busy_;
   bool closingByProgram_ = false;
+  // While the files are copied, events still arrive: Cancel asks and, on Yes, stops the
+  // copy at the next chunk.
+  bool installing_ = false;
+  bool cancelRequested_ = false;
 };

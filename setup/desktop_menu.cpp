@@ -119,8 +119,14 @@ bool DesktopMenu::addItem(const QString& entryId, const QString& itemName, const
   const auto name = DesktopStringValue(itemName);
   const auto path = DesktopStringValue(workingDir);
   if (!name || !path) return false;
+  QStringList argv = command;
+  // GLib looks for the program before it turns %% back into %, so it would find no
+  // program whose path holds a percent sign; the shell starts that one, named as data.
+  if (argv.first().contains(QLatin1Char('%')))
+    argv = QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\"")} +
+           argv;
   QStringList exec;
-  for (const QString& argument : command) {
+  for (const QString& argument : argv) {
     const auto quoted = DesktopExecArgument(argument);
     if (!quoted) return false;
     exec << *quoted;

@@ -35,7 +35,10 @@ class DesktopMenu {
   bool createGroup(const QString& groupName, const QString& directoryId, const QString& menuName,
                    const QStringList& entryIds);
 
-  // Writes one application entry starting `command` (program first) in `workingDir`.
+  // Writes one application entry starting `command` (program first, by its full path) in
+  // `workingDir`. The entry is started alike by the launchers that follow the Desktop Entry
+  // rules and by GLib's, whatever the path holds: a program whose path has a percent sign
+  // is started through /bin/sh.
   bool addItem(const QString& entryId, const QString& itemName, const QStringList& command,
                const QString& workingDir);
 

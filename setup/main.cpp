@@ -1,7 +1,12 @@
+#include <csignal>
+
 #include "platform/widgets/kelvane_application.h"
 #include "setup/Usetup.h"
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write fails with "File too large" and the copy is undone,
+  // instead of the signal ending the program part-way.
+  std::signal(SIGXFSZ, SIG_IGN);
   KelvaneApplication app(argc, argv);
   // The application's own name; a display name would be appended to the window title.
   QApplication::setApplicationName(QStringLiteral("Setup"));

@@ -10,6 +10,15 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 struct SourceFile {
   QString name;  // as it lies in the source folder
@@ -196,4 +205,82 @@ inline QString ValidateDesktopFile(const QString& path, bool* passed) {
   *passed = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && !output.contains("error") &&
             !output.contains("warning");
   return output;
+}
+
+// Every name in a folder, hidden ones included (a temporary left behind shows here).
+inline QStringList DirectoryEntries(const QString& dir) {
+  QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  names.sort();
+  return names;
+}
+
+// A full disk for the files this process writes while it lives: past `bytes` a write
+// fails with "File too large" (the signal that would end the process is ignored).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limited = old_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = SIG_DFL;
+};
+
+// Keeps a test from hanging for good on a FIFO that the code under test opens: after a
+// few seconds it opens the other end, so a blocked open returns and the test fails
+// instead. As the writer it closes again at once (the reader sees the end); as the reader
+// it holds its end until it is destroyed (the writer gets no broken pipe).
+class FifoWatchdog {
+ public:
+  FifoWatchdog(const QString& fifo, bool writer) : path_(QFile::encodeName(fifo)) {
+    thread_ = std::thread([this, writer] {
+      std::unique_lock lock(mutex_);
+      if (cv_.wait_for(lock, std::chrono::seconds(3), [this] { return stop_; })) return;
+      while (!stop_ && fd_ < 0) {
+        fd_ = ::open(path_.constData(), (writer ? O_WRONLY : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
+        if (fd_ < 0) cv_.wait_for(lock, std::chrono::milliseconds(50), [this] { return stop_; });
+      }
+      if (writer && fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+      }
+    });
+  }
+  ~FifoWatchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    cv_.notify_all();
+    thread_.join();
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FifoWatchdog(const FifoWatchdog&) = delete;
+  FifoWatchdog& operator=(const FifoWatchdog&) = delete;
+
+ private:
+  QByteArray path_;
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool stop_ = false;
+  int fd_ = -1;
+  std::thread thread_;
+};
+
+// How a menu entry starts `argv`: GLib finds no program whose path holds a percent sign,
+// so such a program is started through the shell.
+inline QStringList LaunchCommand(const QStringList& argv) {
+  if (argv.value(0).contains('%')) return QStringList{"/bin/sh", "-c", "exec \"$0\" \"$@\""} + argv;
+  return argv;
 }

@@ -1,5 +1,9 @@
 #include <QStorageInfo>
 #include <QtTest>
+#include <optional>
+#include <stdexcept>
+
+#include <sys/stat.h>
 
 #include "setup/Usetup.h"
 #include "setup/desktop_menu.h"
@@ -107,14 +111,132 @@ class TestInstallFiles : public QObject {
       QCOMPARE(e.text(), "Cannot create file " + dir.filePath("out/in.bin"));
     }
 
-    if (QFileInfo::exists("/dev/full")) {
+    {
+      const FileSizeLimit full(CopyChunkSize);
       try {
-        CopyToDirectory(dir.filePath("in.bin"), "/dev/full");
+        CopyToDirectory(dir.filePath("in.bin"), dir.filePath("full.bin"));
         QFAIL("a failed write went unnoticed");
       } catch (const FileWriteError& e) {
-        QVERIFY2(e.text().startsWith("Cannot write file /dev/full"), qPrintable(e.text()));
+        QVERIFY2(e.text().startsWith("Cannot write file " + dir.filePath("full.bin")), qPrintable(e.text()));
       }
     }
+  }
+
+  // The name, never what a link there points to: the link gives way to the copy.
+  void replacesALinkWithoutFollowingIt() {
+    QTemporaryDir dir;
+    const QByteArray bytes = RandomBytes(CopyChunkSize + 7, 8), victim = RandomBytes(5000, 9);
+    QVERIFY(WriteAll(dir.filePath("in.bin"), bytes));
+    QVERIFY(WriteAll(dir.filePath("victim.bin"), victim));
+    QDir().mkdir(dir.filePath("out"));
+    QVERIFY(QFile::link(dir.filePath("victim.bin"), dir.filePath("out/shared.bin")));
+    QVERIFY(QFile::link(dir.filePath("planted.bin"), dir.filePath("out/dangling.bin")));
+
+    CopyToDirectory(dir.filePath("in.bin"), dir.filePath("out/shared.bin"));
+    CopyToDirectory(dir.filePath("in.bin"), dir.filePath("out/dangling.bin"));
+    for (const char* name : {"out/shared.bin", "out/dangling.bin"}) {
+      QVERIFY2(!QFileInfo(dir.filePath(name)).isSymLink(), name);
+      QCOMPARE(ReadAll(dir.filePath(name)), bytes);
+    }
+    QCOMPARE(ReadAll(dir.filePath("victim.bin")), victim);
+    QVERIFY(!QFileInfo::exists(dir.filePath("planted.bin")));
+    QCOMPARE(DirectoryEntries(dir.filePath("out")), QStringList({"dangling.bin", "shared.bin"}));
+  }
+
+  void refusesWhatIsNotARegularFile_data() {
+    QTest::addColumn<QString>("sourceKind");  // "file", "fifo", "device" (a link to /dev/zero)
+    QTest::addColumn<QString>("targetKind");  // "none", "fifo", "device" (the destination is /dev/full)
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO as source") << "fifo" << "none" << ": @/in.bin is not a regular file";
+    QTest::newRow("device as source") << "device" << "none" << ": @/in.bin is not a regular file";
+    QTest::newRow("FIFO as target") << "file" << "fifo" << ": not a regular file";
+    QTest::newRow("device as target") << "file" << "device" << ": not a regular file";
+  }
+  void refusesWhatIsNotARegularFile() {
+    QFETCH(QString, sourceKind);
+    QFETCH(QString, targetKind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString in = dir.filePath("in.bin");
+    QString target = dir.filePath("out/in.bin");
+    QDir().mkdir(dir.filePath("out"));
+    if (sourceKind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(in).constData(), 0644), 0);
+    else if (sourceKind == "device") QVERIFY(QFile::link("/dev/zero", in));
+    else QVERIFY(WriteAll(in, RandomBytes(3 * CopyChunkSize, 4)));
+    if (targetKind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
+    if (targetKind == "device") target = "/dev/full";
+    // Were a FIFO opened, the watchdog frees it; an endless source meets a size limit.
+    std::optional<FifoWatchdog> watchdog;
+    if (sourceKind == "fifo") watchdog.emplace(in, true);
+    if (targetKind == "fifo") watchdog.emplace(target, false);
+    const FileSizeLimit guard(1 << 20);
+    try {
+      CopyToDirectory(in, target == "/dev/full" ? target : dir.filePath("out"));
+      QFAIL("something that is no regular file was copied");
+    } catch (const FileCreateError& e) {
+      QCOMPARE(e.text(), "Cannot create file " + target + QString(reason).replace("@", dir.path()));
+    } catch (const InstallFileError& e) {
+      QFAIL(qPrintable(e.text()));
+    }
+    QCOMPARE(DirectoryEntries(dir.filePath("out")), targetKind == "fifo" ? QStringList({"in.bin"}) : QStringList());
+  }
+
+  // A copy that fails part-way, or is stopped between chunks, leaves the old file (or
+  // none) and no fragment beside it.
+  void failedCopyLeavesNoFragment_data() {
+    QTest::addColumn<bool>("oldFile");
+    QTest::addColumn<bool>("stopped");  // stopped between chunks, else the disk is full
+    QTest::newRow("full disk, new file") << false << false;
+    QTest::newRow("full disk, replacing") << true << false;
+    QTest::newRow("stopped, new file") << false << true;
+    QTest::newRow("stopped, replacing") << true << true;
+  }
+  void failedCopyLeavesNoFragment() {
+    QFETCH(bool, oldFile);
+    QFETCH(bool, stopped);
+    QTemporaryDir dir;
+    QVERIFY(WriteAll(dir.filePath("kvn20"), RandomBytes(5 * CopyChunkSize + 3, 12)));
+    QDir().mkdir(dir.filePath("out"));
+    const QByteArray old = RandomBytes(70000, 13);
+    if (oldFile) QVERIFY(WriteAll(dir.filePath("out/kvn20"), old));
+    int chunks = 0;
+    try {
+      if (stopped) {
+        CopyToDirectory(dir.filePath("kvn20"), dir.filePath("out"), [&] {
+          if (++chunks == 3) throw std::runtime_error("stopped");
+        });
+      } else {
+        const FileSizeLimit full(2 * CopyChunkSize + 100);
+        CopyToDirectory(dir.filePath("kvn20"), dir.filePath("out"));
+      }
+      QFAIL("the copy went through");
+    } catch (const FileWriteError& e) {
+      QVERIFY(!stopped);
+      QCOMPARE(e.text(), "Cannot write file " + dir.filePath("out/kvn20") + ": File too large");
+    } catch (const std::runtime_error& e) {
+      QVERIFY(stopped);
+      QCOMPARE(QString(e.what()), QString("stopped"));
+    }
+    QCOMPARE(DirectoryEntries(dir.filePath("out")), oldFile ? QStringList({"kvn20"}) : QStringList());
+    if (oldFile) QCOMPARE(ReadAll(dir.filePath("out/kvn20")), old);
+
+    // Left alone, the same copy calls back once a chunk and goes through.
+    chunks = 0;
+    CopyToDirectory(dir.filePath("kvn20"), dir.filePath("out"), [&] { ++chunks; });
+    QCOMPARE(chunks, 6);
+    QCOMPARE(ReadAll(dir.filePath("out/kvn20")), ReadAll(dir.filePath("kvn20")));
+    QCOMPARE(DirectoryEntries(dir.filePath("out")), QStringList({"kvn20"}));
+  }
+
+  void replacedFileKeepsItsPermissions() {
+    QTemporaryDir dir;
+    QVERIFY(WriteAll(dir.filePath("readme.txt"), "new"));
+    QVERIFY(WriteAll(dir.filePath("old.txt"), "old"));
+    const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner;
+    QVERIFY(QFile::setPermissions(dir.filePath("old.txt"), own));
+    CopyToDirectory(dir.filePath("readme.txt"), dir.filePath("old.txt"));
+    QCOMPARE(ReadAll(dir.filePath("old.txt")), QByteArray("new"));
+    QCOMPARE(QFile::permissions(dir.filePath("old.txt")) & ~(QFile::ReadUser | QFile::WriteUser), own);
   }
 
   void directoryExists_data() {

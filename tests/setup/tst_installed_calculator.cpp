@@ -99,8 +99,8 @@ class TestInstalledCalculator : public QObject {
     const Launch program = LaunchOf(world.entryFile("kelvane2-kvn20.desktop"));
     const Launch help = LaunchOf(world.entryFile("kelvane2-help.desktop"));
     const Launch readMe = LaunchOf(world.entryFile("kelvane2-readme.desktop"));
-    QCOMPARE(program.argv, QStringList({installDir + "/kvn20"}));
-    QCOMPARE(help.argv, QStringList({installDir + "/kvn20", "--help-contents"}));
+    QCOMPARE(program.argv, LaunchCommand({installDir + "/kvn20"}));
+    QCOMPARE(help.argv, LaunchCommand({installDir + "/kvn20", "--help-contents"}));
     QCOMPARE(readMe.argv.value(1), installDir + "/" + ResolveFileName(runDir, "readme.txt"));
     QCOMPARE(program.workingDir, installDir);
     QCOMPARE(help.workingDir, installDir);

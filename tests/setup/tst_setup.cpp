@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -7,6 +9,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/hourglass_cursor.h"
@@ -49,7 +53,11 @@ class TestSetupWindow : public QObject {
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, path);
+    for (const QChar c : path) {
+      // A letter beyond ASCII arrives as text, as from a keyboard layout that has it.
+      if (c.unicode() < 0x80) QTest::keyClick(box, c.toLatin1());
+      else QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
   }
   static void clickInstall(TSetup& w) { QTest::mouseClick(button(w, "InstallButton"), Qt::LeftButton); }
 
@@ -72,7 +80,7 @@ class TestSetupWindow : public QObject {
     QCOMPARE(keys.value("Type"), QString("Application"));
     QCOMPARE(UnescapeDesktopString(keys.value("Name")), name);
     bool ok = false;
-    QCOMPARE(SplitExec(keys.value("Exec"), &ok), argv);
+    QCOMPARE(SplitExec(keys.value("Exec"), &ok), LaunchCommand(argv));
     QVERIFY2(ok, qPrintable(keys.value("Exec")));
     QCOMPARE(UnescapeDesktopString(keys.value("Path")), workingDir);
   }
@@ -447,12 +455,18 @@ class TestSetupWindow : public QObject {
     SetupWorld world;
     const QString dir = world.root + "/full";
     QDir().mkpath(dir);
-    QVERIFY(QFile::link("/dev/full", dir + "/kvn20"));  // every write there fails
+    QVERIFY(QFile::link("/dev/full", dir + "/kvn20"));  // replaced, never written through
     MessageRecorder rec;
     rec.answer(MsgAnswer::Yes);
     auto w = openSetup();
     typePath(*w, dir);
-    clickInstall(*w);
+    {
+      const FileSizeLimit full(100000);  // the disk fills up inside the program file
+      clickInstall(*w);
+    }
+    QCOMPARE(QFileInfo(dir + "/kvn20").symLinkTarget(), QString("/dev/full"));
+    QCOMPARE(DirectoryEntries(dir), QStringList({"BStar.bmp", "OrStar.bmp", "RStar.bmp", "WStar.bmp", "YStar.bmp",
+                                                 "kvn20"}));
 
     QCOMPARE(rec.count(), 2);
     QCOMPARE(rec.messages()[0].text, kExists);
@@ -541,6 +555,388 @@ class TestSetupWindow : public QObject {
     QCOMPARE(rec.texts(), yes ? QStringList({kLeave, kNotInstalled}) : QStringList({kLeave}));
     QCOMPARE(w->isVisible(), !yes);
     QVERIFY(!QFileInfo::exists(world.home + "/KELVANE2"));
+  }
+
+  // Reinstalling over a catalogue keeps the user's stars; only where there is none does
+  // the starter arrive. The other files are replaced and the gauge runs its whole way.
+  void reinstallKeepsTheCatalogue_data() {
+    QTest::addColumn<QString>("present");  // "none", or the catalogue's name in the folder
+    QTest::addColumn<bool>("linked");       // a link to a catalogue outside the folder
+    QTest::newRow("no catalogue yet") << "none" << false;
+    QTest::newRow("the installer's name") << "hrdata.dat" << false;
+    QTest::newRow("the calculator's name") << "HRData.Dat" << false;
+    QTest::newRow("link to a shared catalogue") << "hrdata.dat" << true;
+  }
+  void reinstallKeepsTheCatalogue() {
+    QFETCH(QString, present);
+    QFETCH(bool, linked);
+    SetupWorld world;
+    const QByteArray starter = RandomBytes(3 * 523, 40), mine = RandomBytes(7 * 523, 41);
+    QVERIFY(WriteAll(world.source + "/hrdata.dat", starter));
+    const QString dir = world.root + "/again";
+    QDir().mkpath(dir);
+    QStringList expected;
+    for (const SourceFile& f : SourceFiles()) {
+      if (f.name == "hrdata.dat") continue;
+      QVERIFY(WriteAll(dir + "/" + f.name, RandomBytes(100, 42)));  // an older version
+      expected << f.name;
+    }
+    const QString shared = world.root + "/shared.dat";
+    if (present != "none") {
+      QVERIFY(WriteAll(linked ? shared : dir + "/" + present, mine));
+      if (linked) QVERIFY(QFile::link(shared, dir + "/" + present));
+    }
+    expected << (present == "none" ? QString("hrdata.dat") : present);
+    expected.sort();
+
+    MessageRecorder rec;
+    rec.answer(MsgAnswer::Yes);
+    auto w = openSetup();
+    typePath(*w, dir);
+    QSignalSpy gauge(w->findChild<QProgressBar*>("PrgGauge"), &QProgressBar::valueChanged);
+    clickInstall(*w);
+
+    QCOMPARE(rec.texts(), QStringList({kExists, kCompleted}));
+    QList<int> values;
+    for (const auto& args : gauge) values << args.at(0).toInt();
+    QCOMPARE(values, kGaugeSteps);
+    QCOMPARE(DirectoryEntries(dir), expected);
+    for (const SourceFile& f : SourceFiles())
+      if (f.name != "hrdata.dat") QCOMPARE(ReadAll(dir + "/" + f.name), ReadAll(world.source + "/" + f.name));
+    if (present == "none") {
+      QCOMPARE(ReadAll(dir + "/hrdata.dat"), starter);
+    } else {
+      QCOMPARE(ReadAll(dir + "/" + present), mine);
+      QCOMPARE(QFileInfo(dir + "/" + present).isSymLink(), linked);
+      if (linked) QCOMPARE(ReadAll(shared), mine);
+    }
+  }
+
+  // A link in the folder is replaced by the file, never written through.
+  void linksInTheFolderAreReplaced() {
+    SetupWorld world;
+    const QString dir = world.root + "/linked";
+    QDir().mkpath(dir);
+    const QByteArray victim = RandomBytes(4000, 50);
+    QVERIFY(WriteAll(world.root + "/victim.txt", victim));
+    QVERIFY(QFile::link(world.root + "/victim.txt", dir + "/readme.txt"));
+    QVERIFY(QFile::link(world.root + "/planted.hlp", dir + "/kvn20.hlp"));  // dangling
+    MessageRecorder rec;
+    rec.answer(MsgAnswer::Yes);
+    auto w = openSetup();
+    typePath(*w, dir);
+    clickInstall(*w);
+
+    QCOMPARE(rec.texts(), QStringList({kExists, kCompleted}));
+    verifyFilesInstalled(world, dir);
+    QVERIFY(!QFileInfo(dir + "/readme.txt").isSymLink());
+    QVERIFY(!QFileInfo(dir + "/kvn20.hlp").isSymLink());
+    QCOMPARE(ReadAll(world.root + "/victim.txt"), victim);
+    QVERIFY(!QFileInfo::exists(world.root + "/planted.hlp"));
+    QCOMPARE(DirectoryEntries(dir).size(), SourceFiles().size());
+  }
+
+  // Something that is no regular file, in the folder or among the files to install, is
+  // refused at once with the reason; nothing waits on a FIFO.
+  void specialFilesAreRefused_data() {
+    QTest::addColumn<QString>("where");  // "target" or "source"
+    QTest::addColumn<QString>("kind");   // "fifo", or "device" (a link to /dev/zero)
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO in the folder") << "target" << "fifo" << ": not a regular file";
+    QTest::newRow("FIFO to install") << "source" << "fifo" << ": readme.txt is not a regular file";
+    QTest::newRow("device to install") << "source" << "device" << ": readme.txt is not a regular file";
+  }
+  void specialFilesAreRefused() {
+    QFETCH(QString, where);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    SetupWorld world;
+    const QString dir = world.root + "/special";
+    QDir().mkpath(dir);
+    const QString special = (where == "target" ? dir : world.source) + "/readme.txt";
+    QFile::remove(special);
+    if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(special).constData(), 0644), 0);
+    else QVERIFY(QFile::link("/dev/zero", special));
+    std::optional<FifoWatchdog> watchdog;
+    if (kind == "fifo") watchdog.emplace(special, where == "source");
+    MessageRecorder rec;
+    rec.answer(MsgAnswer::Yes);
+    auto w = openSetup();
+    typePath(*w, dir);
+    {
+      const FileSizeLimit guard(1 << 20);  // /dev/zero never ends
+      clickInstall(*w);
+    }
+
+    QCOMPARE(rec.texts(), QStringList({kExists, "Cannot create file " + dir + "/readme.txt" + reason}));
+    QCOMPARE(rec.messages()[1].kind, MsgKind::Error);
+    QVERIFY(w->isVisible());
+    verifyCursorNormal();
+    QStringList expected;
+    for (const SourceFile& f : SourceFiles()) expected << f.name;
+    if (where == "source") expected.removeAll("readme.txt");
+    expected.sort();
+    QCOMPARE(DirectoryEntries(dir), expected);
+    if (kind == "fifo") QCOMPARE(QFileInfo(special).isFile(), false);
+    for (const QString& f : world.groupFiles()) QVERIFY(!QFileInfo::exists(f));
+  }
+
+  // The disk fills up inside the program file: the message names it, and what was there
+  // before stays as it was, with no fragment beside it.
+  void failedCopyLeavesNoPartialFile_data() {
+    QTest::addColumn<bool>("reinstall");
+    QTest::newRow("new folder") << false;
+    QTest::newRow("over an older install") << true;
+  }
+  void failedCopyLeavesNoPartialFile() {
+    QFETCH(bool, reinstall);
+    SetupWorld world;
+    const QString dir = world.root + "/full";
+    const QByteArray older = RandomBytes(90000, 60);
+    if (reinstall) {
+      QDir().mkpath(dir);
+      QVERIFY(WriteAll(dir + "/kvn20", older));
+    }
+    MessageRecorder rec;
+    if (reinstall) rec.answer(MsgAnswer::Yes);
+    auto w = openSetup();
+    typePath(*w, dir);
+    {
+      const FileSizeLimit full(100000);
+      clickInstall(*w);
+    }
+    const QString failure = "Cannot write file " + dir + "/kvn20: File too large";
+    QCOMPARE(rec.texts(), reinstall ? QStringList({kExists, failure}) : QStringList({failure}));
+    QVERIFY(w->isVisible());
+    verifyCursorNormal();
+    QStringList expected = {"BStar.bmp", "OrStar.bmp", "RStar.bmp", "WStar.bmp", "YStar.bmp"};
+    if (reinstall) expected << "kvn20";
+    QCOMPARE(DirectoryEntries(dir), expected);
+    if (reinstall) QCOMPARE(ReadAll(dir + "/kvn20"), older);
+
+    // With room again the same window installs everything.
+    rec.clear();
+    rec.answer(MsgAnswer::Yes);
+    clickInstall(*w);
+    QCOMPARE(rec.texts(), QStringList({kExists, kCompleted}));
+    verifyFilesInstalled(world, dir);
+  }
+
+  // A program that is running is replaced by renaming the new one over it.
+  void replacesARunningProgram() {
+    SetupWorld world;
+    const QString sleeper = QStandardPaths::findExecutable("sleep");
+    const QString other = QStandardPaths::findExecutable("true");
+    if (sleeper.isEmpty() || other.isEmpty()) QSKIP("no sleep and true programs here");
+    QFile::remove(world.source + "/kvn20");
+    QVERIFY(QFile::copy(sleeper, world.source + "/kvn20"));
+    const QString dir = world.root + "/running";
+    MessageRecorder rec;
+    {
+      auto w = openSetup();
+      typePath(*w, dir);
+      clickInstall(*w);
+      QCOMPARE(rec.texts(), QStringList({kCompleted}));
+    }
+    QProcess running;
+    running.start(dir + "/kvn20", {"30"});
+    QVERIFY2(running.waitForStarted(10000), qPrintable(running.errorString()));
+
+    QFile::remove(world.source + "/kvn20");
+    QVERIFY(QFile::copy(other, world.source + "/kvn20"));
+    rec.clear();
+    rec.answer(MsgAnswer::Yes);
+    auto w = openSetup();
+    typePath(*w, dir);
+    clickInstall(*w);
+    const bool stillRunning = running.state() == QProcess::Running;
+    running.kill();
+    running.waitForFinished(10000);
+
+    QCOMPARE(rec.texts(), QStringList({kExists, kCompleted}));
+    verifyFilesInstalled(world, dir);
+    QCOMPARE(ReadAll(dir + "/kvn20"), ReadAll(other));
+    QVERIFY(stillRunning);
+  }
+
+  // Each written entry, started by GLib's launcher, runs its program with its arguments
+  // in the install folder, whatever the folder's name holds. The program is a script that
+  // writes down how it was started; xdg-open is one such script too.
+  void menuEntriesStartFromGio_data() {
+    QTest::addColumn<QString>("name");  // the install folder, under the temporary root
+    QTest::newRow("plain") << "KELVANE2";
+    QTest::newRow("blanks and dollar") << "My Stars $HOME $(touch x) `id`";
+    QTest::newRow("quotes, backslash, percent") << "it's \"20%\" a\\b %f ;|&";
+    QTest::newRow("field codes") << "100% %u %k %c %i %%";
+    QTest::newRow("percent at the end") << "half%";
+    QTest::newRow("equals and dash") << "-v=1 %";
+    QTest::newRow("trailing blank") << "space ";
+    QTest::newRow("not ASCII") << "Sterne ☆ Größe";
+  }
+  void menuEntriesStartFromGio() {
+    QFETCH(QString, name);
+    const QString gio = QStandardPaths::findExecutable("gio");
+    if (gio.isEmpty()) QSKIP("gio (libglib2.0-bin) is not installed");
+    SetupWorld world;
+    const QByteArray script =
+        "#!/bin/sh\n"
+        "{ printf '%s\\n' \"$0\" \"$@\"; pwd -P; } > \"$KVN_LAUNCH_LOG.part\" && "
+        "mv \"$KVN_LAUNCH_LOG.part\" \"$KVN_LAUNCH_LOG\"\n";
+    const QFile::Permissions runnable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    QVERIFY(WriteAll(world.source + "/kvn20", script));
+    const QString bin = world.root + "/bin";
+    QDir().mkpath(bin);
+    QVERIFY(WriteAll(bin + "/xdg-open", script));
+    QVERIFY(QFile::setPermissions(bin + "/xdg-open", runnable));
+
+    const QString dir = world.root + "/" + name;
+    MessageRecorder rec;
+    auto w = openSetup();
+    typePath(*w, dir);
+    clickInstall(*w);
+    QCOMPARE(rec.texts(), QStringList({kCompleted}));
+
+    const QString folder = QFileInfo(dir).canonicalFilePath();
+    const QList<std::pair<QString, QStringList>> launches = {
+        {"kelvane2-kvn20.desktop", {dir + "/kvn20", folder}},
+        {"kelvane2-help.desktop", {dir + "/kvn20", "--help-contents", folder}},
+        {"kelvane2-readme.desktop", {bin + "/xdg-open", dir + "/readme.txt", folder}},
+    };
+    for (const auto& [entry, expected] : launches) {
+      const QString log = world.root + "/" + entry + ".log";
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert("PATH", bin + ":" + env.value("PATH"));
+      env.insert("KVN_LAUNCH_LOG", log);
+      env.remove("DISPLAY");
+      env.remove("WAYLAND_DISPLAY");
+      QProcess launcher;
+      launcher.setProcessEnvironment(env);
+      launcher.start(gio, {"launch", world.entryFile(entry)});
+      QVERIFY(launcher.waitForFinished(30000));
+      const QString said = QString::fromLocal8Bit(launcher.readAllStandardError());
+      QVERIFY2(launcher.exitStatus() == QProcess::NormalExit && launcher.exitCode() == 0,
+               qPrintable(entry + ": " + said));
+      QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(log), qPrintable(entry), 10000);
+      QCOMPARE(QString::fromUtf8(ReadAll(log)).split('\n', Qt::SkipEmptyParts), expected);
+    }
+  }
+
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("tabs");  // from the Install button
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("Return on Install") << 0 << int(Qt::Key_Return) << QStringList({kCompleted});
+    QTest::newRow("keypad Enter on Install") << 0 << int(Qt::Key_Enter) << QStringList({kCompleted});
+    QTest::newRow("Return on Cancel") << 2 << int(Qt::Key_Return) << QStringList({kLeave});
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(QStringList, texts);
+    SetupWorld world;
+    MessageRecorder rec;
+    auto w = openSetup();
+    QApplication::setActiveWindow(w.get());
+    QTRY_COMPARE(QApplication::focusWidget(), button(*w, "InstallButton"));
+    for (int i = 0; i < tabs; ++i) QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(w->windowHandle(), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(rec.texts(), texts);
+    if (texts.first() == kCompleted) verifyFilesInstalled(world, world.home + "/KELVANE2");
+    else QVERIFY(w->isVisible());
+  }
+
+  // The focused button is marked, also when the program gave it the focus; without the
+  // focus it looks as a plain push button does.
+  void focusedButtonShowsAFocusRing() {
+    SetupWorld world;
+    auto w = openSetup();
+    QApplication::setActiveWindow(w.get());
+    QPushButton* install = button(*w, "InstallButton");
+    QTRY_COMPARE(QApplication::focusWidget(), install);
+    const QImage focused = install->grab().toImage();
+    QTest::mouseClick(pathBox(*w), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), pathBox(*w));
+    const QImage unfocused = install->grab().toImage();
+    QVERIFY(focused != unfocused);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), install);
+    QCOMPARE(install->grab().toImage(), focused);
+
+    QPushButton plain("Install", w.get());
+    plain.setFont(install->font());
+    plain.setGeometry(install->geometry());
+    plain.setFocusPolicy(Qt::NoFocus);
+    plain.show();
+    QCOMPARE(plain.grab().toImage(), unfocused);
+  }
+
+  // Cancel pressed while a file is being copied asks as ever, with the normal cursor,
+  // while the copy waits; Yes stops it between two chunks and drops the half-copied file.
+  void cancelWhileCopying_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("button, yes") << "button" << int(MsgAnswer::Yes);
+    QTest::newRow("button, no") << "button" << int(MsgAnswer::No);
+    QTest::newRow("escape, yes") << "escape" << int(MsgAnswer::Yes);
+    QTest::newRow("window manager, yes") << "close" << int(MsgAnswer::Yes);
+    QTest::newRow("window manager, no") << "close" << int(MsgAnswer::No);
+  }
+  void cancelWhileCopying() {
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+    SetupWorld world;
+    const QString dir = world.root + "/cancelled";
+    MessageRecorder rec;
+    rec.answer(MsgAnswer(answer));
+    auto w = openSetup();
+    QApplication::setActiveWindow(w.get());
+    typePath(*w, dir);
+
+    // Once the pictures are in, Cancel is pressed as the program file starts.
+    auto* gauge = w->findChild<QProgressBar*>("PrgGauge");
+    QList<bool> busyAfter;
+    connect(gauge, &QProgressBar::valueChanged, w.get(), [&](int value) {
+      if (value == 5) {
+        QMetaObject::invokeMethod(
+            w.get(),
+            [&] {
+              if (how == "button") QTest::mouseClick(button(*w, "CancelButton"), Qt::LeftButton);
+              else if (how == "escape") QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+              else w->close();
+            },
+            Qt::QueuedConnection);
+      } else if (value > 5) {
+        busyAfter << (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+      }
+    });
+    QStringList whileAsked;
+    bool cursorNormal = false;
+    rec.onMessage([&](const RecordedMessage& m) {
+      if (m.text != kLeave) return;
+      whileAsked = DirectoryEntries(dir);
+      cursorNormal = HourglassCursor::Depth() == 0 && !QApplication::overrideCursor();
+    });
+    clickInstall(*w);
+
+    const QStringList pictures = {"BStar.bmp", "OrStar.bmp", "RStar.bmp", "WStar.bmp", "YStar.bmp"};
+    // While asked: the pictures, and the program file only as a temporary.
+    QCOMPARE(whileAsked.size(), pictures.size() + 1);
+    QCOMPARE(whileAsked.mid(1), pictures);
+    QVERIFY2(whileAsked.first().startsWith(".kvn20."), qPrintable(whileAsked.first()));
+    QVERIFY(cursorNormal);
+    verifyCursorNormal();
+    QVERIFY(!w->isVisible());
+    if (MsgAnswer(answer) == MsgAnswer::Yes) {
+      QCOMPARE(rec.texts(), QStringList({kLeave, kNotInstalled}));
+      QCOMPARE(DirectoryEntries(dir), pictures);
+      for (const QString& f : world.groupFiles()) QVERIFY(!QFileInfo::exists(f));
+    } else {
+      QCOMPARE(rec.texts(), QStringList({kLeave, kCompleted}));
+      verifyFilesInstalled(world, dir);
+      QCOMPARE(DirectoryEntries(dir).size(), SourceFiles().size());
+      QCOMPARE(busyAfter, QList<bool>({true, true, true, true}));
+      verifyGroup(world, dir);
+    }
   }
 };
 
