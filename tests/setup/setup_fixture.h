@@ -1,6 +1,7 @@
 #pragma once
 // A temporary world for the installer: a home, XDG folders and a source folder with the
-// calculator's nine files, plus readers for the menu files it writes.
+// calculator's nine files, readers for the menu files it writes, and the disk conditions
+// its tests need (a full disk, a FIFO that must not hang a test).
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,13 +13,13 @@
 #include <QtTest>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <mutex>
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
+
+#include "tests/catalogue/file_conditions.h"  // FileSizeLimit
 
 struct SourceFile {
   QString name;  // as it lies in the source folder
@@ -213,29 +214,6 @@ inline QStringList DirectoryEntries(const QString& dir) {
   names.sort();
   return names;
 }
-
-// A full disk for the files this process writes while it lives: past `bytes` a write
-// fails with "File too large" (the signal that would end the process is ignored).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = SIG_DFL;
-};
 
 // Keeps a test from hanging for good on a FIFO that the code under test opens: after a
 // few seconds it opens the other end, so a blocked open returns and the test fails
