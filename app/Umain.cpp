@@ -667,14 +667,14 @@ std::optional<double> CheckBox(const QString& cleaned, const BoxLimits& l) {
 
 std::optional<double> TMAIN::ReadTemperatureBox() {
   QScopedValueRollback guard(checkingBox_, true);
-  auto v = CheckBox(TrimTrailingSpaces(RemoveCommasAndSpaces(EB_Temp->text())), kTemperatureLimits);
+  auto v = CheckBox(TrimTrailingSpaces(EB_Temp->text()), kTemperatureLimits);
   if (!v) lastCheckRejected_ = true;
   return v;
 }
 
 std::optional<double> TMAIN::ReadBrightnessBox() {
   QScopedValueRollback guard(checkingBox_, true);
-  auto v = CheckBox(TrimTrailingSpaces(RemoveCommasAndSpaces(EB_Bri->text())), kBrightnessLimits);
+  auto v = CheckBox(TrimTrailingSpaces(EB_Bri->text()), kBrightnessLimits);
   if (!v) lastCheckRejected_ = true;
   return v;
 }

@@ -48,6 +48,32 @@ int roundDecimalText(const char* exact, int len, int decimals, char* out) {
   }
   return w;
 }
+
+// A comma is taken as a thousands separator only between groups of three digits of the
+// integer part ("5,800", "1,000,000.5"). Anywhere else it is most likely a decimal comma
+// ("1,5"), and dropping it would silently read another number.
+bool commasSeparateThousands(QStringView text) {
+  if (!text.contains(QLatin1Char(','))) return true;
+  qsizetype start = 0;
+  while (start < text.size() && (text[start] == QLatin1Char('+') || text[start] == QLatin1Char('-')))
+    ++start;
+  qsizetype end = text.indexOf(QLatin1Char('.'), start);
+  if (end < 0) end = text.size();
+  if (text.indexOf(QLatin1Char(','), end) >= 0) return false;
+  qsizetype groupStart = start;
+  bool first = true;
+  for (qsizetype i = start; i <= end; ++i) {
+    if (i < end && text[i] != QLatin1Char(',')) {
+      if (!isAsciiDigit(text[i])) return false;
+      continue;
+    }
+    const qsizetype digits = i - groupStart;
+    if (first ? (digits < 1 || digits > 3) : digits != 3) return false;
+    first = false;
+    groupStart = i + 1;
+  }
+  return true;
+}
 }  // namespace
 
 QString TrimLeadingSpaces(const QString& s) {
@@ -195,11 +221,11 @@ double NumberOfText(const QString& cleaned) {
 std::optional<QString> ValidateNumber(const QString& s, double min, int minWidth, int minDecimals,
                                       double max, int maxWidth, int maxDecimals) {
   const QString cleaned = RemoveCommasAndSpaces(TrimLeadingSpaces(s));
-  for (QChar c : cleaned) {
-    if (!isNumericCharacter(c)) {
-      MessageDlg(QStringLiteral("Enter only numeric data."), MsgKind::Error, MsgButtons::OK);
-      return std::nullopt;
-    }
+  const bool numeric = std::all_of(cleaned.begin(), cleaned.end(), isNumericCharacter) &&
+                       commasSeparateThousands(QString(s).remove(QLatin1Char(' ')));
+  if (!numeric) {
+    MessageDlg(QStringLiteral("Enter only numeric data."), MsgKind::Error, MsgButtons::OK);
+    return std::nullopt;
   }
   const double v = NumberOfText(cleaned);
   if (v < min || v > max) {

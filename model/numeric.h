@@ -5,8 +5,9 @@
 #include <optional>
 
 // Checks a typed number. Cleans it (leading blanks trimmed, every comma and blank
-// removed), then rejects a text with any character other than + , - . 0-9 ("Enter only
-// numeric data.") or one whose value lies outside [min, max] ("Enter a numeric value
+// removed), then rejects a text with any character other than + , - . 0-9, or with a
+// comma anywhere but between groups of three digits left of the point ("Enter only
+// numeric data."), or one whose value lies outside [min, max] ("Enter a numeric value
 // between <min> and <max>", the limits formatted with the given widths and decimals).
 // At most one message per call, through MessageDlg. Returns the cleaned text, or nullopt
 // when the input was rejected (after the message was closed).

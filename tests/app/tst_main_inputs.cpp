@@ -93,6 +93,8 @@ class TestMainInputs : public QObject {
                                            << " 1.00" << " 4.83" << "O5" << QPoint(35, 161);
     QTest::newRow("brightness 150000") << "EB_Bri" << "150000" << Confirm::EnterKey << " 5,800" << " 150,000"
                                        << "-8.11" << "G2" << QPoint(184, -1);
+    QTest::newRow("brightness 150,000") << "EB_Bri" << "150,000" << Confirm::TabAway << " 5,800" << " 150,000"
+                                        << "-8.11" << "G2" << QPoint(184, -1);
     QTest::newRow("brightness 15.849") << "EB_Bri" << "15.849" << Confirm::TabAway << " 5,800" << " 15.8"
                                        << " 1.83" << "G2" << QPoint(184, -1);
     QTest::newRow("brightness 0.00123") << "EB_Bri" << "0.00123" << Confirm::EnterButton << " 5,800"
@@ -177,12 +179,17 @@ class TestMainInputs : public QObject {
       row("too large for a double", "EB_Temp", huge, tRange);
       row("brightness below the limit", "EB_Bri", "0.000001", bRange);
       row("brightness too large for a double", "EB_Bri", huge, bRange);
+      // A comma only separates thousands: a decimal comma is no number here.
+      row("decimal comma brightness", "EB_Bri", "0,0025", numeric);
+      row("decimal comma temperature", "EB_Temp", "5800,5", numeric);
+      row("comma before two digits", "EB_Temp", "58,00", numeric);
     }
     // The magnitude box confirms with Enter and by leaving it; the button reads the other two.
     for (const Way& w : {ways[0], ways[1]}) {
       QTest::addRow("magnitude 17.34, %s", w.name) << "EB_Mv" << "17.34" << w.how << mRange;
       QTest::addRow("magnitude -8.12, %s", w.name) << "EB_Mv" << "-8.12" << w.how << mRange;
       QTest::addRow("magnitude letters, %s", w.name) << "EB_Mv" << "4.8x" << w.how << numeric;
+      QTest::addRow("magnitude decimal comma, %s", w.name) << "EB_Mv" << "1,5" << w.how << numeric;
     }
   }
   void badInput() {

@@ -306,6 +306,28 @@ class TestNumeric : public QObject {
     m("minus too large", "-" + QString(400, QLatin1Char('1'))) << false << "" << mRange;
     b("brightness too small", "0.000001") << false << "" << bRange;
     b("brightness grouped", "150,000") << true << "150000" << "";
+
+    // A comma separates groups of three digits left of the point, or it is refused: a
+    // decimal comma must not read as another number.
+    t("grouped with a blank after the comma", "5, 800") << true << "5800" << "";
+    t("grouped with a sign", "+12,000") << true << "+12000" << "";
+    b("grouped with a fraction", "1,000.5") << true << "1000.5" << "";
+    b("grouped in millions", "1,000,000.5") << false << "" << bRange;
+    b("decimal comma", "1,5") << false << "" << kNumericOnly;
+    b("decimal comma with zeros", "0,0025") << false << "" << kNumericOnly;
+    m("decimal comma in a magnitude", "1,5") << false << "" << kNumericOnly;
+    m("negative decimal comma", "-0,5") << false << "" << kNumericOnly;
+    t("two digits after the comma", "5,80") << false << "" << kNumericOnly;
+    t("four digits after the comma", "5,8000") << false << "" << kNumericOnly;
+    t("four digits before the comma", "5800,000") << false << "" << kNumericOnly;
+    t("inner group of two", "1,00,000") << false << "" << kNumericOnly;
+    t("comma first", ",5800") << false << "" << kNumericOnly;
+    t("comma last", "5800,") << false << "" << kNumericOnly;
+    t("two commas together", "5,,800") << false << "" << kNumericOnly;
+    t("comma alone", ",") << false << "" << kNumericOnly;
+    b("comma in the fraction", "1.000,5") << false << "" << kNumericOnly;
+    b("comma right after the point", "1.,000") << false << "" << kNumericOnly;
+    t("comma before a point", "5,800.") << true << "5800." << "";
   }
   void validateNumber() {
     QFETCH(QString, input);
