@@ -1,5 +1,6 @@
-// The catalogue dialogs on a full catalogue: filling the browser's sorted list, and one save
-// of the data-entry dialog (its checks, the append and the index rebuilds).
+// The catalogue dialogs on a full catalogue: filling the browser's sorted list (all of it,
+// or with half of it flagged), and one save of the data-entry dialog (its checks, the
+// append and the index rebuilds).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include "app/program.h"
 #include "catalogue/Data.h"
 #include "catalogue/Getdata.h"
+#include "catalogue/Undel.h"
 #include "catalogue/catalogue_file.h"
 #include "model/numeric.h"
 #include "platform/message_dialog.h"
@@ -72,19 +74,81 @@ class FullCatalogue {
   std::unique_ptr<Program> program_;
 };
 
+// A calculator whose index lists `records` records (the browser reads only the index).
+class IndexedCatalogue {
+ public:
+  explicit IndexedCatalogue(int records) {
+    oldDir_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    program_ = std::make_unique<Program>();
+    std::mt19937 rng(20260101);
+    CatalogueSession& s = program_->catalogue();
+    s.NameIndex.reserve(records);
+    s.AltIndex.reserve(records);
+    for (int i = 0; i < records; ++i) {
+      s.NameIndex << IndexEntry(PadRight(RandomName(rng, i), kNameLength), i);
+      s.AltIndex << IndexEntry(PadRight(QStringLiteral("HD %1").arg(100000 + i * 7), kNameLength), i);
+    }
+  }
+  ~IndexedCatalogue() {
+    program_.reset();
+    QDir::setCurrent(oldDir_);
+  }
+  Program& program() { return *program_; }
+
+ private:
+  QTemporaryDir dir_;
+  QString oldDir_;
+  MessageRecorder messages_;
+  std::unique_ptr<Program> program_;
+};
+
 }  // namespace
 
-// The browser's showing: the list filled from the 10,000-entry index and sorted.
+// The browser's showing: the list filled from the index and sorted.
 static void BM_BrowserShow(benchmark::State& state) {
-  FullCatalogue catalogue(kRecordLimit);
+  const int records = int(state.range(0));
+  IndexedCatalogue catalogue(records);
   TGData& browser = catalogue.program().browser();
   for (auto _ : state) {
     browser.FormShow();
     benchmark::DoNotOptimize(browser.IndexBox->count());
   }
-  if (browser.IndexBox->count() != kRecordLimit) state.SkipWithError("list not filled");
+  if (browser.IndexBox->count() != records) state.SkipWithError("list not filled");
 }
-BENCHMARK(BM_BrowserShow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowserShow)->Arg(kRecordLimit)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The list shown again (an index option chosen) with every other record flagged for
+// deletion: the flagged entries are left out.
+static void BM_BrowserShowFlagged(benchmark::State& state) {
+  const int records = int(state.range(0));
+  IndexedCatalogue catalogue(records);
+  Program& program = catalogue.program();
+  TGData& browser = program.browser();
+  const QStringList& index = program.catalogue().NameIndex;
+  for (int i = 0; i < records; i += 2) program.undelete().AppendFlag(index[i]);
+  for (auto _ : state) {
+    browser.RB_PrimaryClick();
+    benchmark::DoNotOptimize(browser.IndexBox->count());
+  }
+  if (browser.IndexBox->count() != records / 2) state.SkipWithError("flagged entries listed");
+  program.undelete().ClearFlags();
+}
+BENCHMARK(BM_BrowserShowFlagged)->Arg(kRecordLimit)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The other index option chosen, back and forth: every row of the list gets another text.
+static void BM_BrowserSwitchIndex(benchmark::State& state) {
+  IndexedCatalogue catalogue(int(state.range(0)));
+  TGData& browser = catalogue.program().browser();
+  bool byDesignation = false;
+  for (auto _ : state) {
+    if (byDesignation) browser.RB_SecondayClick();
+    else browser.RB_PrimaryClick();
+    byDesignation = !byDesignation;
+    benchmark::DoNotOptimize(browser.IndexBox->count());
+  }
+}
+BENCHMARK(BM_BrowserSwitchIndex)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One save in add mode on a catalogue one short of the limit: the checks, the rebuild
 // before the write, the append and the rebuild after it.

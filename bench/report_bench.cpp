@@ -9,11 +9,11 @@
 #include "views/Prnt.h"
 
 namespace {
-// The calculator, with a catalogue star in the record buffer for the catalogue variant.
+// The calculator, with a catalogue star applied for the catalogue variant.
 BenchCalculator* TheCalculator() {
   static BenchCalculator* calculator = [] {
     auto* c = new BenchCalculator;
-    StarRecord& record = c->program->catalogue().CurrentRecord;
+    StarRecord& record = c->program->catalogue().AppliedRecord;
     record.StarName = "Betelgeuse";
     record.AltDesignation = "Alpha Orionis";
     record.LuminosityClass = "I";

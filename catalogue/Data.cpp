@@ -1,6 +1,7 @@
 #include "catalogue/Data.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -43,10 +44,6 @@ const QString kRecordSaved = QStringLiteral("Record has been saved.");
 const QString kNotSaved = QStringLiteral("Changes not saved.  Save this record?");
 const QString kNotNumeric = QStringLiteral("Enter only numeric data.");
 
-// The magnitudes a record may be given, as the field's check states them.
-constexpr double kMinMv = -8.0;
-constexpr double kMaxMv = 17.0;
-
 // The save button's picture: a blue diskette.
 QIcon SaveGlyph() {
   QPixmap pm(16, 16);
@@ -87,13 +84,20 @@ RemarksMemo::RemarksMemo(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void RemarksMemo::keyPressEvent(QKeyEvent* event) {
+  SettleLayout();
+  textBeforeKey_ = toPlainText();
+  fittedBeforeKey_ = DisplayedLineCount() <= kRemarkLines;
   QPlainTextEdit::keyPressEvent(event);
   if (IsCharacterKey(event)) emit keyPressed();
 }
 
+void RemarksMemo::SettleLayout() { QCoreApplication::sendPostedEvents(this, QEvent::MetaCall); }
+
 QStringList RemarksMemo::DisplayedLines() const {
   QStringList lines;
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+    // A block whose layout an edit cleared is laid out again first.
+    document()->documentLayout()->blockBoundingRect(b);
     const QString text = b.text();
     const QTextLayout* layout = b.layout();
     if (!layout || layout->lineCount() == 0) {
@@ -111,30 +115,103 @@ QStringList RemarksMemo::DisplayedLines() const {
   return lines;
 }
 
-bool RemarksMemo::CutAfterFiveLines() {
+int RemarksMemo::SixthLineStart() const {
   int seen = 0;
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+    document()->documentLayout()->blockBoundingRect(b);
     const QTextLayout* layout = b.layout();
     const bool laidOut = layout && layout->lineCount() > 0;
     const int count = laidOut ? layout->lineCount() : 1;
     for (int i = 0; i < count; ++i) {
-      if (++seen < 6) continue;
-      // The sixth line starts here: it goes with all that follows and the break before it.
-      const int lineStart = laidOut ? layout->lineAt(i).textStart() : 0;
-      int from = b.position() + lineStart;
-      if (lineStart == 0 && from > 0) --from;
-      const int cursorAt = textCursor().position();
-      QTextCursor c(document());
-      c.setPosition(from);
-      c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-      c.removeSelectedText();
-      QTextCursor keep = textCursor();
-      keep.setPosition(qMin(cursorAt, document()->characterCount() - 1));
-      setTextCursor(keep);
-      return true;
+      if (++seen <= kRemarkLines) continue;
+      // An empty last block is no line (see DisplayedLines).
+      if (b.length() == 1 && !b.next().isValid()) return -1;
+      return b.position() + (laidOut ? layout->lineAt(i).textStart() : 0);
     }
   }
-  return false;
+  return -1;
+}
+
+bool RemarksMemo::CutAfterFiveLines() {
+  const int lineStart = SixthLineStart();
+  if (lineStart < 0) return false;
+  // The sixth line goes with all that follows, and with the break before it when it
+  // starts a paragraph.
+  int from = lineStart;
+  if (from > 0 && document()->findBlock(from).position() == from) --from;
+  const int cursorAt = textCursor().position();
+  QTextCursor c(document());
+  c.setPosition(from);
+  c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  c.removeSelectedText();
+  QTextCursor keep = textCursor();
+  keep.setPosition(qMin(cursorAt, document()->characterCount() - 1));
+  setTextCursor(keep);
+  return true;
+}
+
+bool RemarksMemo::KeepToFiveLines() {
+  SettleLayout();
+  if (DisplayedLineCount() <= kRemarkLines) return false;
+  // The span the key changed: what lies before and after it is the text that was there.
+  const QString& before = textBeforeKey_;
+  const QString now = toPlainText();
+  qsizetype kept = 0;
+  while (kept < before.size() && kept < now.size() && before[kept] == now[kept]) ++kept;
+  qsizetype after = 0;
+  while (after < before.size() - kept && after < now.size() - kept &&
+         before[before.size() - 1 - after] == now[now.size() - 1 - after])
+    ++after;
+  const int from = int(kept);
+
+  // Added at the end of remarks that fitted: while the sixth line holds only what the key
+  // added, it goes with all after it. A cut can make the scroll bar come and the lines
+  // re-wrap narrower; they are cut again at once, so that one key gives one warning.
+  bool cut = false;
+  if (after == 0 && fittedBeforeKey_) {
+    for (int six = SixthLineStart(); six >= from; six = SixthLineStart()) {
+      CutAfterFiveLines();
+      SettleLayout();
+      cut = true;
+    }
+    if (SixthLineStart() < 0) return cut;
+  }
+
+  // Anywhere else the addition gives way, so that no text that was there is pushed out:
+  // the longest start of it that fits stays.
+  const QString text = toPlainText();
+  if (from > text.size() - after) return cut;
+  const QString added = text.mid(from, text.size() - from - after);
+  if (added.isEmpty()) return cut;  // nothing added: nothing to take back
+  int shown = int(added.size());
+  QTextCursor c(document());
+  const auto showAdded = [&](int length) {
+    c.joinPreviousEditBlock();  // one undo step with the key
+    c.setPosition(from);
+    c.setPosition(from + shown, QTextCursor::KeepAnchor);
+    c.insertText(added.left(length));
+    c.endEditBlock();
+    shown = length;
+    SettleLayout();
+    return DisplayedLineCount() <= kRemarkLines;
+  };
+  int best = 0;
+  int lo = 0;
+  int hi = shown - 1;
+  while (lo <= hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (showAdded(mid)) {
+      best = mid;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  if (shown != best) showAdded(best);
+  QTextCursor at = textCursor();
+  at.setPosition(from + best);
+  setTextCursor(at);
+  return true;
 }
 
 void RemarksMemo::KeepWithinLimit() {
@@ -438,10 +515,7 @@ void TDataEntry::LumSelectChange() { program_.catalogue().EntrySaved = false; }
 
 void TDataEntry::Mem_RemarksKeyPress() {
   program_.catalogue().EntrySaved = false;
-  if (Mem_Remarks->DisplayedLineCount() > 5) {
-    Mem_Remarks->CutAfterFiveLines();
-    MessageDlg(kRemarksTooLong, MsgKind::Warning, MsgButtons::OK);
-  }
+  if (Mem_Remarks->KeepToFiveLines()) MessageDlg(kRemarksTooLong, MsgKind::Warning, MsgButtons::OK);
 }
 
 // --- checks on leaving a field ---------------------------------------------------------
@@ -449,7 +523,8 @@ void TDataEntry::Mem_RemarksKeyPress() {
 bool TDataEntry::EB_StarName2Exit() {
   QString text = TrimLeadingSpaces(EB_StarName2->text());
   const bool tooLong = text.size() > kNameLength;
-  if (text.isEmpty()) text = EB_StarName->text();
+  // The name as it will be stored: a designation never starts with a blank.
+  if (text.isEmpty()) text = TrimLeadingSpaces(EB_StarName->text());
   EB_StarName2->setText(text);
   if (tooLong) {
     FieldError(kNameTooLong, EB_StarName2);
@@ -460,7 +535,7 @@ bool TDataEntry::EB_StarName2Exit() {
 
 bool TDataEntry::EB_AVMExit() {
   const auto cleaned =
-      ValidateNumber(TrimTrailingSpaces(EB_AVM->text()), kMinMv, 5, 2, kMaxMv, 5, 2);
+      ValidateNumber(TrimTrailingSpaces(EB_AVM->text()), kCatalogueMinMv, 5, 2, kCatalogueMaxMv, 5, 2);
   if (!cleaned) {
     EB_AVM->setFocus(Qt::OtherFocusReason);
     return false;
@@ -530,12 +605,14 @@ TDataEntry::SaveOutcome TDataEntry::SaveSteps(bool fromClosing) {
     FieldError(kNoName, EB_StarName);
     return SaveOutcome::Refused;
   }
-  // 2. No designation: the name stands for it.
-  if (EB_StarName2->text().isEmpty()) EB_StarName2->setText(EB_StarName->text());
+  // 2. No designation: the name stands for it. Saved without leaving the field (closing
+  // with the close box), the designation has not been trimmed yet.
+  if (TrimLeadingSpaces(EB_StarName2->text()).isEmpty()) EB_StarName2->setText(name);
+  const QString designation = TrimLeadingSpaces(EB_StarName2->text());
 
   // The magnitude is checked again: a text that is no number must not be stored as 0.
   const auto cleaned =
-      ValidateNumber(TrimTrailingSpaces(EB_AVM->text()), kMinMv, 5, 2, kMaxMv, 5, 2);
+      ValidateNumber(TrimTrailingSpaces(EB_AVM->text()), kCatalogueMinMv, 5, 2, kCatalogueMaxMv, 5, 2);
   if (!cleaned) {
     EB_AVM->setFocus(Qt::OtherFocusReason);
     return SaveOutcome::Held;
@@ -557,7 +634,7 @@ TDataEntry::SaveOutcome TDataEntry::SaveSteps(bool fromClosing) {
   // 3. The record.
   StarRecord record;
   record.StarName = PadRight(name, kNameLength);
-  record.AltDesignation = PadRight(EB_StarName2->text(), kNameLength).left(kNameLength);
+  record.AltDesignation = PadRight(designation, kNameLength).left(kNameLength);
   record.InUse = 1;
   record.Mv = NumberOfText(*cleaned);
   record.SpectralClass = SpcSelect1->currentText().left(kSpectralClassLength);
@@ -580,17 +657,9 @@ TDataEntry::SaveOutcome TDataEntry::SaveSteps(bool fromClosing) {
   }
   s.CurrentRecord = record;
 
-  // 4. The names of the current star.
-  if (s.SaveStarMode) {
-    star.setLabel(TrimLeadingSpaces(record.StarName));
-    ShowCatalogueCaptions(program_, star.StarLabel);
-    star.StarFromCatalogue = true;
-  } else {
-    star.StarFromCatalogue = false;
-    ShowPlainCaptions(program_);
-  }
-
-  // 5. The catalogue as it is now.
+  // 5. The catalogue as it is now. (The names of the current star, step 4, change only
+  // once the save has got past the record limit and the write: a refused save names
+  // nothing.)
   CatalogueFile file = OpenCatalogueForWriting(s, QString::fromLatin1(kCatalogueNameDialogs));
   RebuildCatalogueIndex(file, s);
 
@@ -636,6 +705,17 @@ TDataEntry::SaveOutcome TDataEntry::SaveSteps(bool fromClosing) {
     RebuildCatalogueIndex(file, s);
   }
   file.close();
+
+  // 4. The names of the current star.
+  if (s.SaveStarMode) {
+    star.setLabel(TrimLeadingSpaces(record.StarName));
+    ShowCatalogueCaptions(program_, star.StarLabel);
+    star.StarFromCatalogue = true;
+    s.AppliedRecord = record;
+  } else {
+    star.StarFromCatalogue = false;
+    ShowPlainCaptions(program_);
+  }
 
   // 10.
   s.EntrySaved = true;

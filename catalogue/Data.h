@@ -11,6 +11,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// The magnitudes a catalogue record may hold: what the data-entry dialog accepts and what
+// the browser applies.
+inline constexpr double kCatalogueMinMv = -8.0;
+inline constexpr double kCatalogueMaxMv = 17.0;
+
 // The remarks memo: plain text of at most 500 characters that tells its owner about every
 // key the user pressed in it, after the key has taken effect.
 class RemarksMemo : public QPlainTextEdit {
@@ -25,6 +30,11 @@ class RemarksMemo : public QPlainTextEdit {
   int DisplayedLineCount() const { return int(DisplayedLines().size()); }
   // Removes the sixth displayed line and everything after it. True when there was one.
   bool CutAfterFiveLines();
+  // After a key: keeps the memo to five displayed lines, as it shows them once its scroll
+  // bar has come or gone. A sixth line that holds only what the key added goes, with all
+  // after it; otherwise only as much of the addition stays as fits. No text that stood in
+  // the memo before the key is lost. True when something was taken off.
+  bool KeepToFiveLines();
 
  signals:
   void keyPressed();
@@ -34,7 +44,14 @@ class RemarksMemo : public QPlainTextEdit {
 
  private:
   void KeepWithinLimit();
+  // Lets the vertical scroll bar come or go now (it does so through a queued call), so that
+  // the lines are counted at the width they are shown in.
+  void SettleLayout();
+  // Where the sixth displayed line starts (a document position), or -1 when there is none.
+  int SixthLineStart() const;
   bool limiting_ = false;
+  QString textBeforeKey_;
+  bool fittedBeforeKey_ = true;
 };
 
 // The data-entry dialog: adds a star to the catalogue, saves the current star into it, or

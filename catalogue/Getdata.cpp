@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -11,7 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
+#include <QStyledItemDelegate>
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "app/Umain.h"
 #include "app/program.h"
@@ -41,6 +46,78 @@ bool EntryLess(const QString& a, const QString& b) {
   if (c != 0) return c < 0;
   return a < b;
 }
+
+// Writes `text` case-folded character by character, as the case-insensitive compare folds
+// it, to `out` (room for text.size() code units): folded keys compared code unit by code
+// unit give the order of EntryLess.
+void WriteFolded(QStringView text, char16_t* out) {
+  const qsizetype n = text.size();
+  const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = in[i];
+    if (c < 0x80) {
+      out[i] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
+      const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, in[i + 1]));
+      out[i] = QChar::highSurrogate(folded);
+      out[++i] = QChar::lowSurrogate(folded);
+    } else {
+      out[i] = QChar::toCaseFolded(c);
+    }
+  }
+}
+
+// Entries sorted by EntryLess, those in `leaveOut` left out. Each entry is folded once; its
+// first four folded characters, packed into one number, decide most comparisons.
+QStringList SortedEntries(const QStringList& entries, const QSet<QString>& leaveOut) {
+  struct Row {
+    quint64 head;
+    const char16_t* key;
+    qsizetype length;
+    const QString* entry;
+  };
+  std::vector<const QString*> kept;
+  kept.reserve(std::size_t(entries.size()));
+  std::size_t total = 0;
+  for (const QString& e : entries) {
+    if (!leaveOut.isEmpty() && leaveOut.contains(e)) continue;
+    kept.push_back(&e);
+    total += std::size_t(e.size());
+  }
+  std::vector<char16_t> keys(total);
+  std::vector<Row> rows;
+  rows.reserve(kept.size());
+  char16_t* at = keys.data();
+  for (const QString* e : kept) {
+    const qsizetype length = e->size();
+    WriteFolded(*e, at);
+    quint64 head = 0;
+    for (qsizetype i = 0; i < 4; ++i) head = (head << 16) | (i < length ? at[i] : 0);
+    rows.push_back({head, at, length, e});
+    at += length;
+  }
+  std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+    if (a.head != b.head) return a.head < b.head;
+    const int c = std::u16string_view(a.key, std::size_t(a.length))
+                      .compare(std::u16string_view(b.key, std::size_t(b.length)));
+    if (c != 0) return c < 0;
+    return *a.entry < *b.entry;
+  });
+  QStringList sorted;
+  sorted.reserve(qsizetype(rows.size()));
+  for (const Row& r : rows) sorted << *r.entry;
+  return sorted;
+}
+
+// Shows an index entry by its name: the blanks and the record number after the name are
+// the entry's padding, nothing to scroll sideways for.
+class IndexEntryDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QString displayText(const QVariant& value, const QLocale&) const override {
+    return TrimTrailingSpaces(value.toString().left(kNameLength));
+  }
+};
 
 // The first row whose entry does not sort before `entry`.
 int LowerBoundRow(const QListWidget* list, const QString& entry) {
@@ -100,6 +177,8 @@ void TGData::CreateControls() {
   IndexBox->setGeometry(8, 24, 240, 252);
   IndexBox->setSelectionMode(QAbstractItemView::SingleSelection);
   IndexBox->setUniformItemSizes(true);
+  IndexBox->setItemDelegate(new IndexEntryDelegate(IndexBox));
+  IndexBox->installEventFilter(this);
   IndexBox->setAccessibleName(QStringLiteral("Star Name"));
   LB_ListHeader->setBuddy(IndexBox);
   connect(IndexBox, &QListWidget::itemSelectionChanged, this, &TGData::IndexBoxClick);
@@ -188,7 +267,31 @@ void TGData::CreateControls() {
 bool TGData::eventFilter(QObject* watched, QEvent* event) {
   // Hints follow the Options menu.
   if (event->type() == QEvent::ToolTip && !program_.options().ShowHints) return true;
+  if (watched == IndexBox && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool selected = !IndexBox->selectedItems().isEmpty();
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+      if (selected && ApplyButton->isEnabled()) ApplyButtonClick();
+      return true;
+    }
+    // The list's current row is set on its first focus without being selected; from there
+    // the first Down would skip the first entry.
+    if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier && !selected &&
+        IndexBox->count() > 0) {
+      IndexBox->setCurrentRow(0);
+      return true;
+    }
+  }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void TGData::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the browser as its close box does, pending deletions asked about.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void TGData::ShowModal() {
@@ -198,16 +301,35 @@ void TGData::ShowModal() {
 
 // --- the list --------------------------------------------------------------------------
 
-void TGData::SetListEntries(QStringList entries) {
-  std::stable_sort(entries.begin(), entries.end(), EntryLess);
-  const QSignalBlocker blocker(IndexBox);
-  IndexBox->clear();
-  IndexBox->addItems(entries);
+const QStringList& TGData::ShownIndex() const {
+  const CatalogueSession& s = program_.catalogue();
+  return RB_Primary->isChecked() ? s.NameIndex : s.AltIndex;
 }
 
-void TGData::InsertListEntry(const QString& entry) {
+void TGData::ListIndex(const QStringList& index) {
+  const QStringList flagged = program_.undelete().FlagList();
+  const QStringList entries = SortedEntries(index, QSet<QString>(flagged.begin(), flagged.end()));
   const QSignalBlocker blocker(IndexBox);
-  IndexBox->insertItem(LowerBoundRow(IndexBox, entry), entry);
+  IndexBox->clearSelection();
+  IndexBox->setCurrentRow(-1);
+  // The rows there are reused (a text set again unchanged costs little): showing the same
+  // catalogue again makes and frees no items.
+  const int count = int(entries.size());
+  if (IndexBox->count() > count) IndexBox->model()->removeRows(count, IndexBox->count() - count);
+  const int reused = IndexBox->count();
+  for (int i = 0; i < reused; ++i) IndexBox->item(i)->setText(entries[i]);
+  if (count > reused) IndexBox->addItems(entries.mid(reused));
+  IndexBox->scrollToTop();
+}
+
+void TGData::RestoreListEntry(const QString& entry) {
+  // An entry flagged under the other index option is not this list's: its record is
+  // listed here under its other name already.
+  const int row = LowerBoundRow(IndexBox, entry);
+  if (row < IndexBox->count() && IndexBox->item(row)->text() == entry) return;
+  if (!ShownIndex().contains(entry)) return;
+  const QSignalBlocker blocker(IndexBox);
+  IndexBox->insertItem(row, entry);
 }
 
 QStringList TGData::ListEntries() const {
@@ -265,12 +387,12 @@ void TGData::showEvent(QShowEvent* event) {
 void TGData::FormShow() {
   {
     HourglassCursor busy;
-    const CatalogueSession& s = program_.catalogue();
-    SetListEntries(RB_Primary->isChecked() ? s.NameIndex : s.AltIndex);
+    ListIndex(ShownIndex());
   }
   SetRecordButtonsEnabled(false);
   UndeleteButton->setEnabled(false);
   UpdateButton->setEnabled(false);
+  Undelete->setEnabled(program_.undelete().HasFlags());
   ShowEmptyPreview(false);
 }
 
@@ -283,17 +405,9 @@ void TGData::RB_SecondayClick() {
 // Lists one index under its header, leaving out the records flagged for deletion.
 void TGData::ShowIndex(const QStringList& index, const QString& header) {
   HourglassCursor busy;
-  SetListEntries(index);
+  ListIndex(index);
   LB_ListHeader->setText(header);
   IndexBox->setAccessibleName(header);
-  {
-    const QSignalBlocker blocker(IndexBox);
-    for (const QString& flagged : program_.undelete().FlagList()) {
-      const int row = LowerBoundRow(IndexBox, flagged);
-      if (row < IndexBox->count() && IndexBox->item(row)->text() == flagged)
-        delete IndexBox->takeItem(row);
-    }
-  }
   SetRecordButtonsEnabled(false);
 }
 
@@ -328,7 +442,18 @@ void TGData::IndexBoxDblClick() {
 }
 
 void TGData::ApplyButtonClick() {
-  const StarRecord& r = program_.catalogue().CurrentRecord;
+  CatalogueSession& s = program_.catalogue();
+  const StarRecord& r = s.CurrentRecord;
+  if (!(r.Mv >= kCatalogueMinMv && r.Mv <= kCatalogueMaxMv)) {
+    // A magnitude no record of the dialog can hold: the star would be no star at all.
+    MessageDlg(QStringLiteral("The record \"%1\" has the magnitude %2, outside %3 to %4, so the "
+                              "star cannot be applied. The current star is left as it was.")
+                   .arg(TrimTrailingSpaces(TrimLeadingSpaces(r.StarName)),
+                        QString::number(r.Mv, 'g', 6), QString::number(kCatalogueMinMv),
+                        QString::number(kCatalogueMaxMv)),
+               MsgKind::Warning, MsgButtons::OK);
+    return;
+  }
   const std::optional<double> temperature = TemperatureOfSpectralClass(r.SpectralClass);
   if (!temperature) {
     // No class temperature: the star would get a meaningless temperature.
@@ -347,6 +472,7 @@ void TGData::ApplyButtonClick() {
   star.setLabel(TrimLeadingSpaces(RB_Primary->isChecked() ? r.StarName : r.AltDesignation));
   ShowCatalogueCaptions(program_, star.StarLabel);
   star.StarFromCatalogue = true;
+  s.AppliedRecord = r;
   close();
 }
 
@@ -394,8 +520,7 @@ void TGData::PurgeFlagged() {
     // The file may have been renumbered while the list and the selection still carry the
     // old numbers: the list is taken afresh from the index and nothing stays selected.
     // No flags are left to take back or purge.
-    const CatalogueSession& s = program_.catalogue();
-    SetListEntries(RB_Primary->isChecked() ? s.NameIndex : s.AltIndex);
+    ListIndex(ShownIndex());
     SetRecordButtonsEnabled(false);
     UndeleteButton->setEnabled(false);
     UpdateButton->setEnabled(false);
@@ -425,12 +550,13 @@ void TGData::closeEvent(QCloseEvent* event) {
       undel.ClearFlags();
     }
   }
+  Undelete->setEnabled(false);
   event->accept();
 }
 
 void TGData::RefreshAfterEntry() {
-  const CatalogueSession& s = program_.catalogue();
-  SetListEntries(RB_Primary->isChecked() ? s.NameIndex : s.AltIndex);
+  // The flagged records stay out of the list: each record is listed once.
+  ListIndex(ShownIndex());
   SetRecordButtonsEnabled(false);
   UndeleteButton->setEnabled(false);
   ShowPreview();

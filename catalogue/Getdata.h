@@ -22,15 +22,17 @@ class TGData : public QMainWindow {
   // Shows the browser application-modal; the call returns at once.
   void ShowModal();
 
-  // The list: index entries sorted alphabetically without regard to case.
-  void SetListEntries(QStringList entries);
+  // The list: the entries of `index` less those flagged for deletion, sorted alphabetically
+  // without regard to case.
+  void ListIndex(const QStringList& index);
   void ShowIndex(const QStringList& index, const QString& header);
-  // Puts an entry into the list at its sorted place.
-  void InsertListEntry(const QString& entry);
+  // A flag taken back: the entry goes into the list at its sorted place, unless the list
+  // holds it already or it belongs to the other index option.
+  void RestoreListEntry(const QString& entry);
   QStringList ListEntries() const;
 
-  // The data-entry dialog closed: the list is reloaded from the index (without the flag
-  // filter) and the preview shows the record buffer.
+  // The data-entry dialog closed: the list is reloaded from the index (flagged entries
+  // left out) and the preview shows the record buffer.
   void RefreshAfterEntry();
 
   // Controls, named as the layout names them.
@@ -71,10 +73,13 @@ class TGData : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
+  // The index the list shows by the selected option.
+  const QStringList& ShownIndex() const;
   void ShowEmptyPreview(bool afterFlag);
   void ShowPreview();
   void SetRecordButtonsEnabled(bool enabled);

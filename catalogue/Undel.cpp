@@ -68,7 +68,7 @@ void TUndeleteForm::RestoreButtonClick() {
   const QList<QListWidgetItem*> selected = DeleteList->selectedItems();
   if (!selected.isEmpty()) {
     TGData& browser = program_.browser();
-    browser.InsertListEntry(selected.front()->text());
+    browser.RestoreListEntry(selected.front()->text());
     delete DeleteList->takeItem(DeleteList->row(selected.front()));
     DeleteList->clearSelection();
   }

@@ -9,6 +9,10 @@
 // record last selected in the browser, the two index lists and the data-entry mode flags.
 struct CatalogueSession {
   StarRecord CurrentRecord;   // starts all zero
+  // The record the current star was applied from or saved as: what the report and the plot
+  // label read while StarFromCatalogue is set. Kept apart from CurrentRecord, which every
+  // preview in the browser overwrites.
+  StarRecord AppliedRecord;
   // Wide enough for any record of the file: a file written elsewhere may hold more than
   // 32,767, and a wrapped number would send an edit to another record.
   int CurrentRecordNo = 0;

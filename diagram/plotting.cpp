@@ -58,7 +58,7 @@ void TMAIN::PlacePlottedStar(qint16 column, qint16 row, double t, double mv, int
   qint16 unusedColumn = 0;
   const QString spectral = SpectralClassOfTemperature(t, unusedColumn);
   const QString luminosity = (mode == 0 && star.StarFromCatalogue)
-                                 ? program_.catalogue().CurrentRecord.LuminosityClass
+                                 ? program_.catalogue().AppliedRecord.LuminosityClass
                                  : EstimateLuminosityClass(t, radius);
   const QString classText = PlotClassText(spectral, luminosity);
   const QString plotName = PlotNameOf(name);

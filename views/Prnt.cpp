@@ -198,7 +198,7 @@ void TPrintForm::showEvent(QShowEvent* event) {
 void TPrintForm::FormShow() {
   QWidget& main = program_.mainWindow();
   const CurrentStar& star = program_.star();
-  const StarRecord& record = program_.catalogue().CurrentRecord;
+  const StarRecord& record = program_.catalogue().AppliedRecord;
 
   LB_Name2->setVisible(true);
   SetCaption(LB_Mv, QStringLiteral("Mv: ") + TextOf(main, "EB_Mv"));

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 #include <cerrno>
@@ -14,6 +15,7 @@
 
 #include "dialogs_fixture.h"
 #include "model/spectral_scale.h"
+#include "views/Prnt.h"
 #include "views/Uscale.h"
 
 namespace {
@@ -43,6 +45,11 @@ int ColouredPixels(QWidget* w, Qt::GlobalColor color) {
     }
   }
   return count;
+}
+
+QByteArray Real48(double v) {
+  const std::array<quint8, 6> bytes = EncodeReal48(v);
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
 }
 
 void ClickRadio(QRadioButton* rb) { QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(8, rb->height() / 2)); }
@@ -423,7 +430,14 @@ class TestBrowser : public QObject {
     QCOMPARE(fx.program().star().StarLabel, PadRight("Altair", 25));
   }
 
-  void flagThenEditAnotherListsTheFlaggedAgain() {
+  // Each record is listed once, whatever the order of flag, edit and restore.
+  void flagThenEditAnotherKeepsTheFlaggedOut_data() {
+    QTest::addColumn<bool>("save");
+    QTest::newRow("edit left by Exit") << false;
+    QTest::newRow("edit saved") << true;
+  }
+  void flagThenEditAnotherKeepsTheFlaggedOut() {
+    QFETCH(bool, save);
     DialogsFixture fx(FourStars());
     QVERIFY(fx.openBrowser());
     QVERIFY(fx.clickEntry(QStringLiteral("vega")));
@@ -431,14 +445,236 @@ class TestBrowser : public QObject {
     QVERIFY(fx.clickEntry(QStringLiteral("Deneb")));
     fx.clickBrowserButton("EditButton");
     QVERIFY(fx.entry().isVisible());
-    QTest::mouseClick(fx.exitButton(), Qt::LeftButton);
+    if (save) {
+      DialogsFixture::typeInto(fx.magnitude(), QStringLiteral("-7.5"));
+      QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+      QCOMPARE(fx.record(3).Mv, -7.5);
+    } else {
+      QTest::mouseClick(fx.exitButton(), Qt::LeftButton);
+    }
     QVERIFY(!fx.entry().isVisible());
-    QVERIFY(fx.listNames().contains(QStringLiteral("vega")));
+    QCOMPARE(fx.listNames(), (QStringList{"Altair", "betelgeuse", "Deneb"}));
     QCOMPARE(FlagTexts(fx).size(), 1);
     QVERIFY(!fx.browserButtonEnabled("UndeleteButton"));
     QVERIFY(fx.browserButtonEnabled("UpdateButton"));
     QCOMPARE(fx.previewText("LB_StarNam1"), PadRight("Deneb", 25));
+
+    // Restored, it comes back once.
+    QVERIFY(withUndelete(fx, [&] { fx.browser().Undelete->trigger(); }, [&](TUndeleteForm& u) {
+      ClickListRow(u.DeleteList, 0);
+      QTest::mouseClick(u.RestoreButton, Qt::LeftButton);
+    }));
+    QCOMPARE(fx.listNames(), (QStringList{"Altair", "betelgeuse", "Deneb", "vega"}));
+    fx.browser().close();
+    QCOMPARE(fx.messages().count(), 0);
+    QCOMPARE(fx.recordCount(), 4);
   }
+
+  // An entry flagged under one index option and restored under the other does not list
+  // its record twice.
+  void restoreUnderTheOtherOptionListsOnce() {
+    DialogsFixture fx(FourStars());
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("vega")));
+    fx.clickBrowserButton("DeleteButton");
+    ClickRadio(fx.browserControl<QRadioButton>("RB_Seconday"));
+    QCOMPARE(fx.listNames(), (QStringList{"Alpha Aql", "Alpha Cyg", "Alpha Lyr", "Alpha Ori"}));
+    QVERIFY(withUndelete(fx, [&] { fx.clickBrowserButton("UndeleteButton"); }, [&](TUndeleteForm& u) {
+      ClickListRow(u.DeleteList, 0);
+      QTest::mouseClick(u.RestoreButton, Qt::LeftButton);
+    }));
+    QCOMPARE(fx.listNames(), (QStringList{"Alpha Aql", "Alpha Cyg", "Alpha Lyr", "Alpha Ori"}));
+    ClickRadio(fx.browserControl<QRadioButton>("RB_Primary"));
+    QCOMPARE(fx.listNames(), (QStringList{"Altair", "betelgeuse", "Deneb", "vega"}));
+  }
+
+  // A record clicked in the browser is only previewed: the report and the plot label keep
+  // the record that was applied.
+  void previewLeavesTheAppliedStar() {
+    DialogsFixture fx({Star("Giant G2", "HD 1", 0.0, "G2", "III", {"Applied giant"}),
+                       Star("Sirius", "Alpha CMa", 1.42, "A1", "V", {"Dog Star"})});
+    fx.main().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fx.main()));
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("Giant G2")));
+    fx.clickBrowserButton("ApplyButton");
+    QVERIFY(!fx.browser().isVisible());
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("Sirius")));
+    QCOMPARE(fx.previewText("LB_StarNam1"), PadRight("Sirius", 25));
+    fx.browser().close();
+    QVERIFY(!fx.browser().isVisible());
+
+    TPrintForm& report = fx.program().report();
+    QStringList texts;
+    QTimer::singleShot(0, &report, [&] {
+      for (const char* name : {"LB_Name", "LB_Name2", "LB_SpectralClass", "Cmt0"})
+        texts << report.findChild<QLabel*>(QLatin1String(name))->text();
+      QTest::mouseClick(report.findChild<QPushButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
+    });
+    QTest::mouseClick(fx.main().InfoButton, Qt::LeftButton);
+    QCOMPARE(texts, (QStringList{"Star Name:  " + PadRight("Giant G2", 25), "Also Known As:  " + PadRight("HD 1", 25),
+                                 "Spectral Class:  G2 III", "Applied giant"}));
+
+    QTest::mouseClick(fx.main().PlotButton, Qt::LeftButton);
+    QCOMPARE(fx.main().PlotList.Count(), 1);
+    QCOMPARE(fx.main().PlotList.Entry(0).mid(36, 8), QStringLiteral("G2 III  "));
+    QCOMPARE(fx.messages().count(), 0);
+  }
+
+  // A magnitude no star can have is refused, naming the record; the star stays.
+  void applyRefusesAMagnitudeOffTheScale_data() {
+    QTest::addColumn<QByteArray>("mvBytes");  // the six bytes of the stored real
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("largest exponent") << QByteArray::fromHex("FF0000000000") << "8.50706e+37";
+    QTest::newRow("largest exponent, negative") << QByteArray::fromHex("FF0000000080") << "-8.50706e+37";
+    QTest::newRow("just fainter than 17") << Real48(17.01) << "17.01";
+    QTest::newRow("just brighter than -8") << Real48(-8.01) << "-8.01";
+  }
+  void applyRefusesAMagnitudeOffTheScale() {
+    QFETCH(QByteArray, mvBytes);
+    QFETCH(QString, shown);
+    QByteArray record = EncodeStarRecord(Star("Oddity", "", 3.0, "G2", "V"));
+    record.replace(53, 6, mvBytes);
+    DialogsFixture fx;
+    fx.writeRaw(EncodeStarRecord(Star("Faintest", "", 17.0, "M8", "V")) + record +
+                EncodeStarRecord(Star("Brightest", "", -8.0, "O5", "I")));
+    fx.rebuildIndex();
+    CurrentStar& star = fx.program().star();
+    star.StarTemperature = 6000;
+    star.StarBrightness = 2;
+    fx.main().RecalculateStar();
+    const QString temperature = fx.main().EB_Temp->text();
+    const QString magnitude = fx.main().EB_Mv->text();
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("Oddity")));
+    fx.clickBrowserButton("ApplyButton");
+    QCOMPARE(fx.messages().texts(),
+             QStringList{"The record \"Oddity\" has the magnitude " + shown +
+                         ", outside -8 to 17, so the star cannot be applied. The current star is left as it was."});
+    QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Warning);
+    QVERIFY(fx.browser().isVisible());
+    QCOMPARE(star.StarTemperature, 6000.0);
+    QCOMPARE(star.StarBrightness, 2.0);
+    QVERIFY(!star.StarFromCatalogue);
+    QCOMPARE(fx.main().EB_Temp->text(), temperature);
+    QCOMPARE(fx.main().EB_Mv->text(), magnitude);
+    QCOMPARE(fx.main().windowTitle(), QStringLiteral("Kelvane"));
+
+    // The limits themselves are stars.
+    for (const char* name : {"Faintest", "Brightest"}) {
+      if (!fx.browser().isVisible()) QVERIFY(fx.openBrowser());
+      QVERIFY(fx.clickEntry(QLatin1String(name)));
+      fx.clickBrowserButton("ApplyButton");
+      QVERIFY2(!fx.browser().isVisible(), name);
+      QCOMPARE(star.StarLabel, PadRight(QLatin1String(name), 25));
+    }
+    QCOMPARE(fx.messages().count(), 1);
+  }
+
+  // The browser by keyboard: the first Down selects the first entry, Enter applies the
+  // selected one, Escape closes as the close box does.
+  void keyboard() {
+    DialogsFixture fx(FourStars());
+    QVERIFY(fx.openBrowser());
+    QVERIFY(DialogsFixture::active(&fx.browser()));
+    fx.indexBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fx.indexBox(), Qt::Key_Down);
+    QCOMPARE(fx.previewText("LB_StarNam1"), PadRight("Altair", 25));
+    QTest::keyClick(fx.indexBox(), Qt::Key_Down);
+    QCOMPARE(fx.previewText("LB_StarNam1"), PadRight("betelgeuse", 25));
+    QTest::keyClick(fx.indexBox(), Qt::Key_Return);
+    QVERIFY(!fx.browser().isVisible());
+    QCOMPARE(fx.program().star().StarLabel, PadRight("betelgeuse", 25));
+    QCOMPARE(fx.main().windowTitle(), QStringLiteral("Kelvane:  ") + PadRight("betelgeuse", 25));
+
+    // Enter with nothing selected applies nothing.
+    QVERIFY(fx.openBrowser());
+    QVERIFY(DialogsFixture::active(&fx.browser()));
+    fx.indexBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fx.indexBox(), Qt::Key_Return);
+    QVERIFY(fx.browser().isVisible());
+
+    // Escape with a record flagged asks the pending-deletion question; No keeps it.
+    QTest::keyClick(fx.indexBox(), Qt::Key_Down);
+    QCOMPARE(fx.previewText("LB_StarNam1"), PadRight("Altair", 25));
+    fx.clickBrowserButton("DeleteButton");
+    fx.messages().answer(MsgAnswer::No);
+    QTest::keyClick(fx.indexBox(), Qt::Key_Escape);
+    QVERIFY(!fx.browser().isVisible());
+    QCOMPARE(fx.messages().texts(), QStringList{kPending});
+    QCOMPARE(fx.recordCount(), 4);
+    // Nothing is flagged now: the menu command is off again.
+    QVERIFY(fx.openBrowser());
+    QVERIFY(!fx.browser().Undelete->isEnabled());
+    fx.messages().clear();
+    QTest::keyClick(&fx.browser(), Qt::Key_Escape);
+    QVERIFY(!fx.browser().isVisible());
+    QCOMPARE(fx.messages().count(), 0);
+  }
+
+  // The flagged-record commands are off while nothing is flagged, however the last flag
+  // went: taken back, declined at closing, or purged.
+  void undeleteCommandOnlyWithFlags_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("closed, No") << "no";
+    QTest::newRow("closed, Yes") << "yes";
+    QTest::newRow("Update") << "update";
+  }
+  void undeleteCommandOnlyWithFlags() {
+    QFETCH(QString, how);
+    DialogsFixture fx(FourStars());
+    QVERIFY(fx.openBrowser());
+    QVERIFY(!fx.browser().Undelete->isEnabled());
+    QVERIFY(fx.clickEntry(QStringLiteral("Deneb")));
+    fx.clickBrowserButton("DeleteButton");
+    QVERIFY(fx.browser().Undelete->isEnabled());
+    fx.messages().answer(how == QLatin1String("no") ? MsgAnswer::No : MsgAnswer::Yes);
+    if (how == QLatin1String("update")) fx.clickBrowserButton("UpdateButton");
+    else fx.browser().close();
+    QVERIFY(!fx.browser().isVisible());
+    QCOMPARE(fx.recordCount(), how == QLatin1String("no") ? 4 : 3);
+    QVERIFY(fx.openBrowser());
+    QVERIFY(!fx.browser().Undelete->isEnabled());
+    QVERIFY(!fx.browserButtonEnabled("UndeleteButton"));
+    QVERIFY(!fx.browserButtonEnabled("UpdateButton"));
+  }
+
+  // The list shows the names; the blanks and record numbers that pad its entries are no
+  // reason to scroll sideways.
+  void noHorizontalScrollBar() {
+    std::vector<StarRecord> stars = FourStars();
+    stars.push_back(Star("Alpha Centauri Proxima Bb", "", 15.5, "M5", "V"));
+    DialogsFixture fx(stars);
+    QVERIFY(fx.openBrowser());
+    QTest::qWait(20);
+    QVERIFY(!fx.indexBox()->horizontalScrollBar()->isVisible());
+    QCOMPARE(fx.indexBox()->horizontalScrollBar()->maximum(), 0);
+    // Each name is drawn in full.
+    QVERIFY(fx.clickEntry(QStringLiteral("Alpha Centauri Proxima Bb")));
+    QCOMPARE(fx.previewText("LB_StarNam1"), PadRight("Alpha Centauri Proxima Bb", 25));
+    ClickRadio(fx.browserControl<QRadioButton>("RB_Seconday"));
+    QTest::qWait(20);
+    QVERIFY(!fx.indexBox()->horizontalScrollBar()->isVisible());
+  }
+
+  // The list is ordered as by a case-insensitive comparison of whole entries, letters
+  // outside ASCII included.
+  void orderWithoutRegardToCase() {
+    const QStringList names{"\u00e9clair", "Eclair", "\u00c9clair", "zeta", "Stra\u00dfe", "STRASSE",
+                            "strasse", "\u00c4rger", "arger", "Zeta", "\u00e4rger", "Apple", "apple"};
+    std::vector<StarRecord> stars;
+    for (const QString& n : names) stars.push_back(Star(n, "", 1.0, "G2", "V"));
+    DialogsFixture fx(stars);
+    QVERIFY(fx.openBrowser());
+    QStringList expected = fx.program().catalogue().NameIndex;
+    std::stable_sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+      const int c = QString::compare(a, b, Qt::CaseInsensitive);
+      return c != 0 ? c < 0 : a < b;
+    });
+    QCOMPARE(fx.listTexts(), expected);
+  }
+
 
   void switchingOptionsFiltersFlaggedEntries() {
     std::vector<StarRecord> stars = FourStars();

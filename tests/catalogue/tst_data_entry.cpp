@@ -1,6 +1,7 @@
 // The data-entry dialog driven as a person would, against a real catalogue file.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +37,15 @@ QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
 // Sends one typed character, whatever its code, as the keyboard would deliver it.
 void TypeCharacters(QWidget* w, const QString& text) {
   for (QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// A catalogue of as many records as the dialog lets it grow to, as its bytes.
+QByteArray CatalogueAtTheLimit() {
+  const QByteArray one = EncodeStarRecord(Star("Filler", "", 5.0, "K0", "V"));
+  QByteArray bytes;
+  bytes.reserve(one.size() * kRecordLimit);
+  for (int i = 0; i < kRecordLimit; ++i) bytes += one;
+  return bytes;
 }
 
 QStringList TextsOfKind(const MessageRecorder& rec, MsgKind kind) {
@@ -291,6 +301,7 @@ class TestDataEntry : public QObject {
     QTest::newRow("magnitude too bright") << "EB_AVM" << "-9" << "-9" << kMvRange << ok;
     QTest::newRow("magnitude too faint") << "EB_AVM" << "17.01" << "17.01" << kMvRange << ok;
     QTest::newRow("magnitude with a letter") << "EB_AVM" << "4.8x" << "4.8x" << kNotNumeric << ok;
+    QTest::newRow("magnitude with a decimal comma") << "EB_AVM" << "1,5" << "1,5" << kNotNumeric << ok;
     QTest::newRow("magnitude not reformatted") << "EB_AVM" << " -1.46 " << " -1.46 " << QString() << 0;
     QTest::newRow("designation too long") << "EB_StarName2" << QString(26, QLatin1Char('A'))
                                           << QString(26, QLatin1Char('A')) << kNameTooLong << retry;
@@ -396,11 +407,9 @@ class TestDataEntry : public QObject {
       QCOMPARE(fx.messages().texts(), QStringList{kRemarksLimit});
       QCOMPARE(memo->toPlainText(), QStringLiteral("line 1\nline 2\nline 3\nline 4\nline 5"));
     } else {
+      const QString words = QStringLiteral("word ");
       int typed = 0;
-      while (fx.messages().count() == 0 && typed < 400) {
-        QTest::keyClicks(memo, QStringLiteral("word "));
-        typed += 5;
-      }
+      while (fx.messages().count() == 0 && typed < 400) QTest::keyClick(memo, words[typed++ % 5].toLatin1());
       QCOMPARE(fx.messages().texts(), QStringList{kRemarksLimit});
       QVERIFY(memo->toPlainText().size() < typed);
       QVERIFY(!memo->toPlainText().contains(QLatin1Char('\n')));
@@ -414,6 +423,177 @@ class TestDataEntry : public QObject {
     const StarRecord r = fx.record(0);
     for (int k = 0; k < 5; ++k) QCOMPARE(r.Remarks[k], lines[k].left(90));
     if (wrapped) QVERIFY(r.Remarks[4].startsWith(QLatin1String("word")));
+  }
+
+  // However the designation field is left, the name it takes is the name as stored: no
+  // blank in front, nothing cut, equal to the name field byte for byte.
+  void designationTakenFromTheNameIsTrimmed_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("designation");  // typed into the designation field
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<QString>("stored");
+    const QString proxima = QStringLiteral("   Alpha Centauri Proxima Bb");
+    const QString trimmed = QStringLiteral("Alpha Centauri Proxima Bb");
+    QTest::newRow("25 after three blanks, Tab") << proxima << "" << "tab" << trimmed;
+    QTest::newRow("25 after three blanks, Enter") << proxima << "" << "enter" << trimmed;
+    QTest::newRow("25 after three blanks, click elsewhere") << proxima << "" << "click" << trimmed;
+    QTest::newRow("two blanks, Save clicked") << "  Vega" << "" << "save" << "Vega";
+    QTest::newRow("two blanks, Tab") << "  Vega" << "" << "tab" << "Vega";
+    QTest::newRow("blanks only in the designation, close box") << "  Vega" << "   " << "close" << "Vega";
+    QTest::newRow("designation with blanks in front, close box") << "Vega" << "  Alpha Lyr" << "close"
+                                                                 << "Alpha Lyr";
+  }
+  void designationTakenFromTheNameIsTrimmed() {
+    QFETCH(QString, typed);
+    QFETCH(QString, designation);
+    QFETCH(QString, leave);
+    QFETCH(QString, stored);
+    DialogsFixture fx;
+    QVERIFY(openAdd(fx));
+    QTest::keyClicks(fx.starName(), typed);
+    QTest::keyClick(fx.starName(), Qt::Key_Tab);
+    QCOMPARE(fx.entry().focusWidget(), fx.starName2());
+    QTest::keyClicks(fx.starName2(), designation);
+    if (leave == QLatin1String("tab")) QTest::keyClick(fx.starName2(), Qt::Key_Tab);
+    else if (leave == QLatin1String("enter")) QTest::keyClick(fx.starName2(), Qt::Key_Return);
+    else if (leave == QLatin1String("click")) QTest::mouseClick(fx.magnitude(), Qt::LeftButton);
+    if (leave == QLatin1String("close")) {
+      fx.messages().answer(MsgAnswer::Yes);
+      fx.entry().close();
+      QCOMPARE(fx.messages().texts(), (QStringList{kNotSaved, kSaved}));
+    } else {
+      if (leave != QLatin1String("save")) QCOMPARE(fx.starName2()->text(), stored);
+      QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+      QCOMPARE(fx.messages().texts(), QStringList{kSaved});
+    }
+    QCOMPARE(fx.recordCount(), 1);
+    const QByteArray raw = fx.rawRecord(0);
+    const QByteArray name = QByteArray("\x19") + PadRight(TrimLeadingSpaces(typed), 25).toLatin1();
+    QCOMPARE(raw.mid(0, 26), name);
+    QCOMPARE(raw.mid(26, 26), QByteArray("\x19") + PadRight(stored, 25).toLatin1());
+
+    // The browser's preview has no second line for a designation equal to the name.
+    QTest::mouseClick(fx.exitButton(), Qt::LeftButton);
+    if (fx.entry().isVisible()) fx.entry().close();
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(TrimLeadingSpaces(typed)));
+    QCOMPARE(fx.previewText("LB_StarNam2"), stored == TrimLeadingSpaces(typed) ? QString() : PadRight(stored, 25));
+  }
+
+  // A paste longer than five lines gives one warning and keeps what fits; no key after it
+  // takes anything away, however the memo re-wraps when its scroll bar comes.
+  void longPasteKeepsItsText_data() {
+    QTest::addColumn<QString>("start");  // in the memo before the paste
+    QTest::addColumn<int>("at");         // where the paste goes in
+    QTest::newRow("into the empty memo") << "" << 0;
+    QTest::newRow("after a first line") << "Seen from the south\n" << 20;
+    QTest::newRow("between two lines") << "First remark\nLast remark" << 12;
+  }
+  void longPasteKeepsItsText() {
+    QFETCH(QString, start);
+    QFETCH(int, at);
+    DialogsFixture fx;
+    QVERIFY(openAdd(fx));
+    QTest::keyClicks(fx.starName(), QStringLiteral("Vega"));
+    RemarksMemo* memo = fx.remarks();
+    memo->setFocus(Qt::MouseFocusReason);
+    const QStringList startLines = start.split(QLatin1Char('\n'));
+    for (int i = 0; i < startLines.size(); ++i) {
+      if (i > 0) QTest::keyClick(memo, Qt::Key_Return);
+      QTest::keyClicks(memo, startLines[i]);
+    }
+    QCOMPARE(memo->toPlainText(), start);
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < at; ++i) QTest::keyClick(memo, Qt::Key_Right);
+    QString paste;
+    for (int i = 0; paste.size() < 600; ++i) paste += QStringLiteral("star%1 ").arg(i);
+    paste.truncate(600);
+    QApplication::clipboard()->setText(paste);
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(fx.messages().texts(), QStringList{kRemarksLimit});
+    QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Warning);
+
+    // What was there stays whole, and the paste's start fills the room.
+    const QString kept = memo->toPlainText();
+    QVERIFY2(kept.startsWith(start.left(at)) && kept.endsWith(start.mid(at)), qPrintable(kept));
+    const QString pasted = kept.mid(at, kept.size() - start.size());
+    QVERIFY2(pasted.size() > 100 && paste.startsWith(pasted), qPrintable(pasted));
+
+    // Once the memo has settled, it still shows five lines, and no key changes the text.
+    QTest::qWait(50);
+    QCOMPARE(memo->DisplayedLineCount(), 5);
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Left);
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_End);
+    QTest::qWait(50);
+    QTest::keyClick(memo, Qt::Key_Up);
+    QCOMPARE(fx.messages().count(), 1);
+    QCOMPARE(memo->toPlainText(), kept);
+
+    // Typed in the middle of full remarks, a letter that does not fit is refused, and the
+    // text after it stays.
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(memo, QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"));
+    QVERIFY(fx.messages().count() > 1);
+    const QString typedIn = memo->toPlainText();
+    QVERIFY2(typedIn.endsWith(kept), qPrintable(typedIn));
+    QVERIFY(memo->DisplayedLineCount() <= 5);
+
+    const QStringList lines = memo->DisplayedLines();
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QCOMPARE(fx.recordCount(), 1);
+    const QByteArray raw = fx.rawRecord(0);
+    for (int k = 0; k < 5; ++k) {
+      const QByteArray line = k < lines.size() ? lines[k].toLatin1() : QByteArray();
+      QCOMPARE(raw.mid(68 + 91 * k, 1 + line.size()), char(line.size()) + line);
+    }
+  }
+
+  // A save refused at the record limit leaves the current star as it was: its name,
+  // the captions and whether it counts as a catalogue star.
+  void refusedSaveNamesNothing_data() {
+    QTest::addColumn<bool>("applied");  // a catalogue star is current before the save
+    QTest::newRow("save star") << false;
+    QTest::newRow("add after applying a star") << true;
+  }
+  void refusedSaveNamesNothing() {
+    QFETCH(bool, applied);
+    DialogsFixture fx;
+    const QByteArray bytes = CatalogueAtTheLimit();
+    fx.writeRaw(bytes);
+    fx.rebuildIndex();
+    CurrentStar& star = fx.program().star();
+    fx.main().RecalculateStar();
+    if (applied) {
+      QVERIFY(fx.openBrowser());
+      fx.indexBox()->setCurrentRow(0);
+      fx.clickBrowserButton("ApplyButton");
+      QVERIFY(!fx.browser().isVisible());
+    }
+    const QString mainTitle = fx.main().windowTitle();
+    const QString scaleTitle = fx.program().scaleModel().windowTitle();
+    const QString label = star.StarLabel;
+    const bool fromCatalogue = star.StarFromCatalogue;
+    QCOMPARE(fromCatalogue, applied);
+
+    if (applied) QVERIFY(openAdd(fx));
+    else QTest::mouseClick(fx.main().SaveData, Qt::LeftButton);
+    QVERIFY(DialogsFixture::active(&fx.entry()));
+    fx.starName()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(fx.starName(), QStringLiteral("Sol"));
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QCOMPARE(fx.messages().texts(), QStringList{kLimit});
+    QCOMPARE(fx.recordCount(), kRecordLimit);
+    QCOMPARE(fx.fileBytes(), bytes);
+    QTest::mouseClick(fx.exitButton(), Qt::LeftButton);
+    QVERIFY(!fx.entry().isVisible());
+    QCOMPARE(fx.main().windowTitle(), mainTitle);
+    QCOMPARE(fx.program().scaleModel().windowTitle(), scaleTitle);
+    QCOMPARE(star.StarLabel, label);
+    QCOMPARE(star.StarFromCatalogue, fromCatalogue);
   }
 
   void remarksHoldAtMost500Characters() {
@@ -571,10 +751,7 @@ class TestDataEntry : public QObject {
 
   void recordLimit() {
     DialogsFixture fx;
-    QByteArray bytes;
-    const QByteArray one = EncodeStarRecord(Star("Filler", "", 5.0, "K0", "V"));
-    bytes.reserve(one.size() * kRecordLimit);
-    for (int i = 0; i < kRecordLimit; ++i) bytes += one;
+    const QByteArray bytes = CatalogueAtTheLimit();
     fx.writeRaw(bytes);
     fx.rebuildIndex();
 
@@ -695,6 +872,8 @@ class TestDataEntry : public QObject {
     QTest::newRow("letters, on closing") << "bright" << true << kNotNumeric;
     QTest::newRow("out of range, on closing") << "30" << true << kMvRange;
     QTest::newRow("empty, on closing") << "" << true << kNotNumeric;
+    QTest::newRow("decimal comma, Save") << "1,5" << false << kNotNumeric;
+    QTest::newRow("decimal comma, on closing") << "-0,5" << true << kNotNumeric;
   }
   void magnitudeCheckedOnSaving() {
     QFETCH(QString, typed);

@@ -229,7 +229,7 @@ void TestPlotting::catalogueLuminosityClass() {
   QVERIFY(f.showMain());
   CurrentStar& star = f.program().star();
   // A catalogue star applied to the calculator brings its name and its own class.
-  f.program().catalogue().CurrentRecord.LuminosityClass = QStringLiteral("III");
+  f.program().catalogue().AppliedRecord.LuminosityClass = QStringLiteral("III");
   star.StarFromCatalogue = true;
   star.StarLabel = QStringLiteral("Catalogued");
   QVERIFY(!f.plot());

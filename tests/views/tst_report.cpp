@@ -245,8 +245,8 @@ class TestReport : public QObject {
     QFETCH(QStringList, comments);
     CalculatorFixture calc;
     QVERIFY(calc.showMain());
-    // As an applied catalogue star leaves it: the record in the buffer, the flag set.
-    StarRecord& record = calc.program().catalogue().CurrentRecord;
+    // As an applied catalogue star leaves it: the applied record kept, the flag set.
+    StarRecord& record = calc.program().catalogue().AppliedRecord;
     record.StarName = starName;
     record.AltDesignation = alt;
     record.LuminosityClass = luminosity;
