@@ -1,25 +1,62 @@
+#include <QDir>
 #include <QStringList>
 #include <cstdio>
 
+#include "app/command_line.h"
+#include "app/data_locations.h"
+#include "app/desktop_identity.h"
 #include "app/program.h"
+#include "platform/message_dialog.h"
 #include "platform/widgets/help_window.h"
 #include "platform/widgets/kelvane_application.h"
 
+namespace {
+void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+
+QStringList RawArguments(int argc, char** argv) {
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  return args;
+}
+
+int Answer(Command command) {
+  if (command == Command::Version) Print(stdout, VersionText());
+  else Print(stdout, HelpText(DataLocationsOfThisRun(), QDir::currentPath()));
+  return 0;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  // --version and --help are answered without a display.
+  if (const Command early = CommandOfArguments(RawArguments(argc, argv));
+      early == Command::Version || early == Command::Help) {
+    QCoreApplication core(argc, argv);
+    return Answer(early);
+  }
   KelvaneApplication app(argc, argv);
-  // Qt has taken its own options out of argv by now; one option of ours remains.
+  // The help window alone carries the program's name too: its window class is the one the
+  // desktop entries name.
+  QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+  IdentifyToDesktop();
+  // Qt has taken its own options out of argv by now.
   const QStringList args = QCoreApplication::arguments().mid(1);
-  if (args == QStringList{QStringLiteral("--help-contents")}) {
+  const Command command = CommandOfArguments(args);
+  if (command == Command::Version || command == Command::Help) return Answer(command);
+  if (command == Command::Wrong) {
+    Print(stderr, WrongArgumentsText(args));
+    return 2;
+  }
+  const DataLocations where = DataLocationsOfThisRun();
+  if (command == Command::HelpContents) {
     // Only the help, as the installer's "Kelvane Help" menu entry asks; ends when it closes.
     HelpWindow help;
+    help.setDirectory(where.ResourceFolder);
     help.showContents();
     return app.exec();
   }
-  if (!args.isEmpty()) {
-    std::fprintf(stderr, "usage: kvn20 [--help-contents]\n");
-    return 2;
-  }
-  Program program;
+  // Without the copy the calculator goes on with an empty catalogue, as without a starter.
+  if (QString error; !ProvideUserCatalogue(where, &error)) MessageDlg(error, MsgKind::Warning, MsgButtons::OK);
+  Program program(where);
   program.start();
   return app.exec();
 }

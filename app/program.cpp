@@ -13,10 +13,11 @@
 #include "views/Uscale.h"
 #include "views/Usize.h"
 
-Program::Program() {
-  // The application's title, the name the desktop shows for the program; the help file
-  // keeps its bare name (HelpWindow::kFileName).
-  QCoreApplication::setApplicationName(QStringLiteral("Kelvane for Windows 2.00"));
+Program::Program(const DataLocations& where) : locations_(where) {
+  // The application's title; the help file keeps its bare name (HelpWindow::kFileName).
+  QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+  catalogue_.Directory = locations_.CatalogueFolder;
+  catalogue_.CatalogueName = locations_.CatalogueName;
   // The program's order: the title window first, the main window fifth.
   intro_ = std::make_unique<TIntro>(*this);
   dataEntry_ = std::make_unique<TDataEntry>(*this);
@@ -57,6 +58,9 @@ TScale& Program::scaleModel() { return *scale_; }
 TSize& Program::sizeView() { return *size_; }
 
 HelpWindow& Program::help() {
-  if (!help_) help_ = std::make_unique<HelpWindow>();
+  if (!help_) {
+    help_ = std::make_unique<HelpWindow>();
+    help_->setDirectory(locations_.ResourceFolder);
+  }
   return *help_;
 }

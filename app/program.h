@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "app/data_locations.h"
 #include "catalogue/catalogue_session.h"
 #include "model/current_star.h"
 
@@ -21,13 +22,18 @@ struct AppOptions {
   bool ShowHints = true;
 };
 
+// The application's title, the name the desktop shows for the program (and the class of
+// its windows, which its desktop entries name as StartupWMClass).
+inline constexpr const char* kApplicationTitle = "Kelvane for Windows 2.00";
+
 // The whole calculator as one object: the state and the nine windows, created in the
-// program's order when it is constructed (working in the current directory). Every window
-// is constructed with a reference to it and reaches the state and the other windows
-// through it.
+// program's order when it is constructed (working in the current directory, or where
+// `where` says). Every window is constructed with a reference to it and reaches the state
+// and the other windows through it.
 class Program {
  public:
-  Program();
+  Program() : Program(DataLocations{}) {}
+  explicit Program(const DataLocations& where);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -38,6 +44,8 @@ class Program {
   CurrentStar& star() { return star_; }
   CatalogueSession& catalogue() { return catalogue_; }
   AppOptions& options() { return options_; }
+  // Where the pictures, the help file and the catalogue are.
+  const DataLocations& locations() const { return locations_; }
 
   TIntro& intro();
   TDataEntry& dataEntry();
@@ -53,6 +61,7 @@ class Program {
   bool helpOpen() const { return help_ != nullptr; }
 
  private:
+  DataLocations locations_;
   CurrentStar star_;
   CatalogueSession catalogue_;
   AppOptions options_;

@@ -17,7 +17,6 @@
 #include "model/luminosity_class.h"
 #include "model/numeric.h"
 #include "model/spectral_scale.h"
-#include "platform/file_names.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/hints.h"
 #include "views/Uscale.h"
@@ -29,8 +28,8 @@ const char* const kPlotLimitMessage =
 
 // The picture file for the temperature, or an empty pixmap when the file is missing or is
 // no picture that can be read.
-QPixmap StarPicture(double t) {
-  QImageReader reader(ResolveFileName(StarPictureFileOfTemperature(t)));
+QPixmap StarPicture(const DataLocations& where, double t) {
+  QImageReader reader(where.resourceFile(StarPictureFileOfTemperature(t)));
   const QImage image = reader.read();
   return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
@@ -71,7 +70,7 @@ void TMAIN::PlacePlottedStar(qint16 column, qint16 row, double t, double mv, int
   // The template's mouse handlers and cross cursor; the name stays a hint even while the
   // window's hints are off.
   ConnectStarImage(image);
-  QPixmap picture = StarPicture(t);
+  QPixmap picture = StarPicture(program_.locations(), t);
   if (picture.isNull()) picture = HRStar->pixmap();
   if (picture.isNull()) picture = QPixmap::fromImage(MakeTemplateStarImage());
   image->setPixmap(picture);

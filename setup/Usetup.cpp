@@ -34,24 +34,9 @@
 #include "platform/file_names.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/fonts.h"
+#include "setup/install_manifest.h"
 
 namespace {
-struct InstallFile {
-  const char* name;
-  int gauge;
-};
-// Copying order and the gauge reading after each file.
-constexpr InstallFile kInstallFiles[] = {
-    {"bstar.bmp", 1}, {"orstar.bmp", 2}, {"ystar.bmp", 3},  {"wstar.bmp", 4},   {"rstar.bmp", 5},
-    {"kvn20", 66},    {"hrdata.dat", 97}, {"kvn20.hlp", 99}, {"readme.txt", 100},
-};
-
-const QString kGroupName = QStringLiteral("Kelvane II");
-const QString kDirectoryId = QStringLiteral("kelvane2.directory");
-const QString kMenuName = QStringLiteral("kelvane2.menu");
-const QString kProgramEntry = QStringLiteral("kelvane2-kvn20.desktop");
-const QString kHelpEntry = QStringLiteral("kelvane2-help.desktop");
-const QString kReadMeEntry = QStringLiteral("kelvane2-readme.desktop");
 
 bool IsAbsolute(const QString& path) { return path.startsWith(QLatin1Char('/')); }
 
@@ -406,7 +391,7 @@ void TSetup::showEvent(QShowEvent* event) {
 }
 
 void TSetup::FormShow() {
-  InstallPath = QDir::homePath() + QStringLiteral("/KELVANE2");
+  InstallPath = QDir::homePath() + QLatin1Char('/') + kDefaultInstallFolder;
   EB_Path->setText(InstallPath);
 }
 
@@ -441,11 +426,12 @@ bool TSetup::ShellCreateGroup(const QString& groupName) {
   return menu_->createGroup(groupName, kDirectoryId, kMenuName, {kProgramEntry, kHelpEntry, kReadMeEntry});
 }
 
-bool TSetup::ShellAddItem(const QStringList& commandLine, const QString& itemName, const QString& entryId) {
+bool TSetup::ShellAddItem(const QStringList& commandLine, const QString& itemName, const QString& entryId,
+                          const EntryLook& look) {
   if (!menu_) return false;
   QString folder = InstallPath;
   while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
-  return menu_->addItem(entryId, itemName, commandLine, folder);
+  return menu_->addItem(entryId, itemName, commandLine, folder, look);
 }
 
 void TSetup::InstallButtonClick() {
@@ -517,13 +503,17 @@ void TSetup::copyFiles() {
   }
 
   menu_.emplace();
+  // The entries name the icon; without it they show the desktop's default one, so its
+  // failure leaves the closing message as it is.
+  menu_->installIcon(kMenuIconName);
   GroupDone = ShellCreateGroup(kGroupName) && GroupDone;
-  GroupDone = ShellAddItem({program}, QStringLiteral("Kelvane 2.00"), kProgramEntry) && GroupDone;
-  GroupDone = ShellAddItem({program, QStringLiteral("--help-contents")}, QStringLiteral("Kelvane Help"),
-                           kHelpEntry) &&
+  GroupDone = ShellAddItem({program}, QStringLiteral("Kelvane 2.00"), kProgramEntry, ProgramEntryLook()) && GroupDone;
+  GroupDone = ShellAddItem({program, QStringLiteral("--help-contents")}, QStringLiteral("Kelvane Help"), kHelpEntry,
+                           HelpEntryLook()) &&
               GroupDone;
-  GroupDone =
-      ShellAddItem({QStringLiteral("xdg-open"), readMe}, QStringLiteral("Read Me!"), kReadMeEntry) && GroupDone;
+  GroupDone = ShellAddItem({QStringLiteral("xdg-open"), readMe}, QStringLiteral("Read Me!"), kReadMeEntry,
+                           ReadMeEntryLook()) &&
+              GroupDone;
   InstallDone = true;
 }
 

@@ -97,7 +97,8 @@ class TSetup : public QWidget {
 
   bool CheckInstallSpace(double requiredMegabytes);
   bool ShellCreateGroup(const QString& groupName);
-  bool ShellAddItem(const QStringList& commandLine, const QString& itemName, const QString& entryId);
+  bool ShellAddItem(const QStringList& commandLine, const QString& itemName, const QString& entryId,
+                    const EntryLook& look = {});
 
   // Where the free space comes from (tests put a file system of a chosen size here).
   void setDriveSpaceProbe(DriveSpaceProbe probe) { probe_ = std::move(probe); }

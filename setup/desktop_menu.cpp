@@ -1,24 +1,16 @@
 #include "setup/desktop_menu.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace {
-QString XdgFolder(const char* variable, const QString& fallbackUnderHome) {
-  const QString value = qEnvironmentVariable(variable);
-  if (!value.isEmpty() && QDir::isAbsolutePath(value)) return value;
-  return QDir::homePath() + QLatin1Char('/') + fallbackUnderHome;
-}
-
 QString Join(const QString& dir, const QString& name) {
   return dir.endsWith(QLatin1Char('/')) ? dir + name : dir + QLatin1Char('/') + name;
 }
 }  // namespace
-
-QString XdgDataHome() { return XdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")); }
-QString XdgConfigHome() { return XdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config")); }
 
 std::optional<QString> DesktopStringValue(const QString& text) {
   QString out;
@@ -35,6 +27,50 @@ std::optional<QString> DesktopStringValue(const QString& text) {
     }
   }
   return out;
+}
+
+QString DesktopStringOfValue(const QString& value) {
+  QString out;
+  out.reserve(value.size());
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    const QChar c = value.at(i);
+    if (c != QLatin1Char('\\') || i + 1 == value.size()) {
+      out += c;
+      continue;
+    }
+    switch (value.at(++i).unicode()) {
+      case 's': out += QLatin1Char(' '); break;
+      case 'n': out += QLatin1Char('\n'); break;
+      case 't': out += QLatin1Char('\t'); break;
+      case 'r': out += QLatin1Char('\r'); break;
+      case '\\': out += QLatin1Char('\\'); break;
+      default: out += QLatin1Char('\\') + value.at(i);
+    }
+  }
+  return out;
+}
+
+QMap<QString, QString> ReadDesktopEntryFile(const QString& path) {
+  QMap<QString, QString> keys;
+  QFile file(path);
+  // Far beyond any entry; a stray large file is not read.
+  if (file.size() > 1024 * 1024 || !file.open(QIODevice::ReadOnly)) return keys;
+  bool inGroup = false;
+  for (const QByteArray& raw : file.readAll().split('\n')) {
+    const QString line = QString::fromUtf8(raw);
+    if (line.startsWith(QLatin1Char('['))) {
+      inGroup = line.trimmed() == QLatin1String("[Desktop Entry]");
+      continue;
+    }
+    // Blanks around the equals sign are not part of the key or the value; a value's
+    // trailing blank is (a folder may end in one).
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (!inGroup || eq <= 0) continue;
+    qsizetype from = eq + 1;
+    while (from < line.size() && line.at(from) == QLatin1Char(' ')) ++from;
+    keys.insert(line.left(eq).trimmed(), line.mid(from));
+  }
+  return keys;
 }
 
 std::optional<QString> DesktopExecArgument(const QString& argument) {
@@ -114,7 +150,7 @@ bool DesktopMenu::createGroup(const QString& groupName, const QString& directory
 }
 
 bool DesktopMenu::addItem(const QString& entryId, const QString& itemName, const QStringList& command,
-                          const QString& workingDir) {
+                          const QString& workingDir, const EntryLook& look) {
   if (command.isEmpty()) return false;
   const auto name = DesktopStringValue(itemName);
   const auto path = DesktopStringValue(workingDir);
@@ -131,8 +167,38 @@ bool DesktopMenu::addItem(const QString& entryId, const QString& itemName, const
     if (!quoted) return false;
     exec << *quoted;
   }
-  const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\nName=") + *name +
-                       QStringLiteral("\nExec=") + exec.join(QLatin1Char(' ')) + QStringLiteral("\nPath=") +
-                       *path + QStringLiteral("\nTerminal=false\n");
+  QString text = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\nName=") + *name +
+                 QStringLiteral("\nExec=") + exec.join(QLatin1Char(' ')) + QStringLiteral("\nPath=") + *path +
+                 QStringLiteral("\nTerminal=false\n");
+  const std::pair<const char*, const QString*> extras[] = {{"Comment", &look.comment},
+                                                           {"Icon", &look.icon},
+                                                           {"Categories", &look.categories},
+                                                           {"StartupWMClass", &look.startupWMClass}};
+  for (const auto& [key, value] : extras) {
+    if (value->isEmpty()) continue;
+    const auto escaped = DesktopStringValue(*value);
+    if (!escaped) return false;
+    text += QLatin1String(key) + QLatin1Char('=') + *escaped + QLatin1Char('\n');
+  }
   return WriteFileAtomically(entryFilePath(entryId), text.toUtf8());
+}
+
+QStringList DesktopMenu::iconFilePaths(const QString& iconName) const {
+  const QString theme = Join(dataHome_, QStringLiteral("icons/hicolor/"));
+  return {theme + QStringLiteral("scalable/apps/") + iconName + QStringLiteral(".svg"),
+          theme + QStringLiteral("48x48/apps/") + iconName + QStringLiteral(".png"),
+          theme + QStringLiteral("256x256/apps/") + iconName + QStringLiteral(".png")};
+}
+
+bool DesktopMenu::installIcon(const QString& iconName) {
+  const QStringList targets = iconFilePaths(iconName);
+  const QStringList sources = {QStringLiteral(":/icons/%1.svg").arg(iconName),
+                               QStringLiteral(":/icons/%1-48.png").arg(iconName),
+                               QStringLiteral(":/icons/%1-256.png").arg(iconName)};
+  bool all = true;
+  for (qsizetype i = 0; i < targets.size(); ++i) {
+    QFile source(sources.at(i));
+    all = source.open(QIODevice::ReadOnly) && WriteFileAtomically(targets.at(i), source.readAll()) && all;
+  }
+  return all;
 }

@@ -3,19 +3,24 @@
 // .desktop entry per item, and a merged menu file that puts the entries into the group.
 // Everything goes into the user's own XDG folders; nothing system-wide is touched.
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-// $XDG_DATA_HOME and $XDG_CONFIG_HOME when set to an absolute path (a relative one is
-// ignored, as the base directory rules ask), else ~/.local/share and ~/.config.
-QString XdgDataHome();
-QString XdgConfigHome();
+#include "platform/xdg_folders.h"
 
 // A value of type string in a desktop entry: backslash doubled, tab, newline and return
 // written as escapes. nullopt when the text holds another control character, which no
 // desktop entry may contain.
 std::optional<QString> DesktopStringValue(const QString& text);
+
+// The text of a string value as written, its escapes read back.
+QString DesktopStringOfValue(const QString& value);
+
+// The [Desktop Entry] group of the desktop entry file at `path`, values as written (still
+// escaped); empty when the file cannot be read.
+QMap<QString, QString> ReadDesktopEntryFile(const QString& path);
 
 // One argument of an Exec key, complete: enclosed in double quotes with `"`, backtick,
 // `$` and `\` escaped by a backslash, `%` written as `%%`, then escaped as a string
@@ -24,6 +29,15 @@ std::optional<QString> DesktopExecArgument(const QString& argument);
 
 // Writes the whole file or nothing (QSaveFile), creating missing parent folders.
 bool WriteFileAtomically(const QString& path, const QByteArray& contents);
+
+// What the desktop shows of an application entry besides its name; an empty field is left
+// out.
+struct EntryLook {
+  QString comment;
+  QString icon;            // an icon name of the theme
+  QString categories;      // "Education;Science;"
+  QString startupWMClass;  // the class of the windows the program maps
+};
 
 class DesktopMenu {
  public:
@@ -40,11 +54,17 @@ class DesktopMenu {
   // rules and by GLib's, whatever the path holds: a program whose path has a percent sign
   // is started through /bin/sh.
   bool addItem(const QString& entryId, const QString& itemName, const QStringList& command,
-               const QString& workingDir);
+               const QString& workingDir, const EntryLook& look = {});
 
   QString directoryFilePath(const QString& directoryId) const;
   QString entryFilePath(const QString& entryId) const;
   QString menuFilePath(const QString& menuName) const;
+  // The icon's files in the user's hicolor theme: the scalable SVG, then the fixed sizes.
+  QStringList iconFilePaths(const QString& iconName) const;
+
+  // Writes the icon `iconName` into the user's hicolor theme from the copies built into
+  // the program; true when every file is written.
+  bool installIcon(const QString& iconName);
 
  private:
   QString dataHome_;

@@ -1,0 +1,54 @@
+#include "app/command_line.h"
+
+#include <QDir>
+
+#include "app/data_locations.h"
+
+#ifndef KVN_VERSION
+#define KVN_VERSION "2.0.0"
+#endif
+
+Command CommandOfArguments(const QStringList& args) {
+  if (args.isEmpty()) return Command::Calculator;
+  if (args.size() > 1) return Command::Wrong;
+  const QString& arg = args.first();
+  if (arg == QLatin1String("--help-contents")) return Command::HelpContents;
+  if (arg == QLatin1String("--version")) return Command::Version;
+  if (arg == QLatin1String("--help")) return Command::Help;
+  return Command::Wrong;
+}
+
+QString VersionText() { return QStringLiteral("kvn20 (Kelvane) " KVN_VERSION "\n"); }
+
+QString HelpText(const DataLocations& where, const QString& workingDir) {
+  QString text = QString::fromLatin1(kUsageLine) +
+                 QStringLiteral(
+                     "\n"
+                     "       kvn20 --version | --help\n"
+                     "\n"
+                     "Kelvane, a teaching tool for stellar astrophysics: a star's magnitude, radius and\n"
+                     "classes on the Hertzsprung-Russell diagram.\n"
+                     "\n"
+                     "  --help-contents  open only the help window, at its contents\n"
+                     "  --version        print the version and end\n"
+                     "  --help           print this text and end\n"
+                     "\n");
+  if (where.usesDataFolder()) {
+    text += QStringLiteral("Started here, Kelvane reads its star pictures and help in\n  %1\nand keeps your star "
+                           "catalogue in\n  %2\n")
+                .arg(QDir::toNativeSeparators(where.ResourceFolder), QDir::toNativeSeparators(where.cataloguePath()));
+  } else {
+    text += QStringLiteral("Started here, Kelvane reads its star pictures and help and keeps the star catalogue\n"
+                           "hrdata.dat in the working folder\n  %1\n")
+                .arg(QDir::toNativeSeparators(workingDir));
+  }
+  return text;
+}
+
+QString WrongArgumentsText(const QStringList& args) {
+  QStringList quoted;
+  for (const QString& arg : args) quoted << QLatin1Char('"') + arg + QLatin1Char('"');
+  const QString said = args.size() == 1 ? QStringLiteral("the argument %1 is") : QStringLiteral("the arguments %1 are");
+  return QStringLiteral("kvn20: %1 not understood (kvn20 --help lists the options)\n").arg(said.arg(quoted.join(u' '))) +
+         QString::fromLatin1(kUsageLine) + QLatin1Char('\n');
+}

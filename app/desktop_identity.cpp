@@ -1,0 +1,15 @@
+#include "app/desktop_identity.h"
+
+#include <QGuiApplication>
+
+QIcon CalculatorIcon() {
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icons/org.kelvane.Calculator-48.png"), QSize(48, 48));
+  icon.addFile(QStringLiteral(":/icons/org.kelvane.Calculator-256.png"), QSize(256, 256));
+  return icon;
+}
+
+void IdentifyToDesktop() {
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+  QGuiApplication::setWindowIcon(CalculatorIcon());
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The user's base folders of the XDG Base Directory rules, shared by the calculator (its
+// own catalogue) and the installer (the menu group).
+#include <QString>
+
+// $XDG_DATA_HOME and $XDG_CONFIG_HOME when set to an absolute path (a relative one is
+// ignored, as the base directory rules ask), else ~/.local/share and ~/.config.
+QString XdgDataHome();
+QString XdgConfigHome();

@@ -1,0 +1,223 @@
+// cmake --install into a temporary prefix: every file where GNUInstallDirs puts it, and
+// the installed calculator started from another folder finds its pictures, its help and a
+// catalogue of the user's own.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include "app/Umain.h"
+#include "app/data_locations.h"
+#include "app/desktop_identity.h"
+#include "app/program.h"
+#include "diagram/star_diamond.h"
+#include "installed_program.h"
+#include "platform/widgets/help_window.h"
+
+namespace {
+QString BuildDir() { return qEnvironmentVariable("KVN_BUILD_DIR"); }
+QString RunDir() { return qEnvironmentVariable("KVN_RUN_DIR"); }
+}  // namespace
+
+class TestInstallPrefix : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir root_;
+  QString prefix_;
+
+ private slots:
+  void initTestCase() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QString cmake = qEnvironmentVariable("KVN_CMAKE");
+    QVERIFY2(!cmake.isEmpty() && !BuildDir().isEmpty(), "KVN_CMAKE and KVN_BUILD_DIR name the build");
+    // A prefix with a blank, as a user's home may have.
+    prefix_ = root_.filePath("my prefix");
+    QString output;
+    QCOMPARE(Run(cmake, {"--install", BuildDir(), "--prefix", prefix_}, &output), 0);
+    Q_UNUSED(output);
+  }
+
+  void filesWhereTheDesktopLooks_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("sameAs");  // the build's copy; empty: only its presence
+    QTest::newRow("calculator") << "bin/kvn20" << RunDir() + "/kvn20";
+    QTest::newRow("installer") << "bin/kvnsetup" << RunDir() + "/kvnsetup";
+    for (const QString& name : kDataFiles)
+      QTest::newRow(qPrintable(name)) << "share/kelvane/" + name << RunDir() + "/" + name;
+    const QString source = qEnvironmentVariable("KVN_SOURCE_DIR") + "/packaging/";
+    QTest::newRow("desktop entry") << "share/applications/org.kelvane.Calculator.desktop"
+                                   << source + "org.kelvane.Calculator.desktop";
+    QTest::newRow("metainfo") << "share/metainfo/org.kelvane.Calculator.metainfo.xml"
+                              << source + "org.kelvane.Calculator.metainfo.xml";
+    QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/org.kelvane.Calculator.svg"
+                                   << source + "org.kelvane.Calculator.svg";
+    QTest::newRow("48 px icon") << "share/icons/hicolor/48x48/apps/org.kelvane.Calculator.png" << QString();
+    QTest::newRow("256 px icon") << "share/icons/hicolor/256x256/apps/org.kelvane.Calculator.png" << QString();
+    QTest::newRow("manual kvn20") << "share/man/man1/kvn20.1.gz" << QString();
+    QTest::newRow("manual kvnsetup") << "share/man/man1/kvnsetup.1.gz" << QString();
+    QTest::newRow("copyright") << "share/doc/kelvane/copyright" << source + "copyright";
+    QTest::newRow("change log") << "share/doc/kelvane/changelog.gz" << QString();
+  }
+  void filesWhereTheDesktopLooks() {
+    QFETCH(QString, path);
+    QFETCH(QString, sameAs);
+    const QString installed = prefix_ + "/" + path;
+    QVERIFY2(QFileInfo(installed).isFile(), qPrintable(installed));
+    if (!sameAs.isEmpty() && !path.startsWith("bin/")) QCOMPARE(ReadAll(installed), ReadAll(sameAs));
+    if (path.startsWith("bin/")) QVERIFY(QFileInfo(installed).isExecutable());
+  }
+
+  void iconsHaveTheirSizes_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("48") << 48;
+    QTest::newRow("256") << 256;
+  }
+  void iconsHaveTheirSizes() {
+    QFETCH(int, size);
+    const QImage icon(QString("%1/share/icons/hicolor/%2x%2/apps/org.kelvane.Calculator.png").arg(prefix_).arg(size));
+    QCOMPARE(icon.size(), QSize(size, size));
+    // Drawn, not blank: transparent corners, an opaque middle.
+    QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+  }
+
+  void validatorsPass_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("package");
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("desktop entry") << "desktop-file-validate" << "desktop-file-utils"
+                                   << QStringList{prefix_ + "/share/applications/org.kelvane.Calculator.desktop"};
+    QTest::newRow("metainfo") << "appstreamcli" << "appstream"
+                              << QStringList{"validate", "--no-net",
+                                             prefix_ + "/share/metainfo/org.kelvane.Calculator.metainfo.xml"};
+    // The whole tree: the metainfo's desktop entry and icon must be where it says.
+    QTest::newRow("installed tree") << "appstreamcli" << "appstream"
+                                    << QStringList{"validate-tree", "--no-net", prefix_};
+  }
+  void validatorsPass() {
+    QFETCH(QString, tool);
+    QFETCH(QString, package);
+    QFETCH(QStringList, args);
+    const QString path = QStandardPaths::findExecutable(tool);
+    if (path.isEmpty())
+      QSKIP(qPrintable(QString("%1 is not installed (Debian package %2; scripts/deps installs it)").arg(tool, package)));
+    QString output;
+    const int status = Run(path, args, &output);
+    QVERIFY2(status == 0, qPrintable(output));
+    // Hints and pedantic notes are allowed; no error and no warning.
+    for (const QString& line : output.split('\n')) {
+      QVERIFY2(!line.contains(": error:") && !line.contains(": warning:"), qPrintable(line));
+      QVERIFY2(!line.trimmed().startsWith("E:") && !line.trimmed().startsWith("W:"), qPrintable(line));
+    }
+  }
+
+  // The desktop files name what the program is: its desktop id (which task bars match its
+  // windows by), the class of its windows, its icon and its version.
+  void desktopFilesMatchTheProgram() {
+    const QString entryFile = prefix_ + "/share/applications/org.kelvane.Calculator.desktop";
+    const QMap<QString, QString> entry = DesktopEntryKeys(entryFile);
+    QCOMPARE(entry.value("Type"), QString("Application"));
+    QCOMPARE(entry.value("Exec"), QString("kvn20"));
+    QCOMPARE(entry.value("Categories"), QString("Education;Science;Astronomy;"));
+    QCOMPARE(entry.value("StartupWMClass"), QString::fromLatin1(kApplicationTitle));
+    QVERIFY(!entry.value("Comment").isEmpty());
+    QVERIFY(!entry.value("Keywords").isEmpty());
+    IdentifyToDesktop();
+    QCOMPARE(QGuiApplication::desktopFileName() + ".desktop", QFileInfo(entryFile).fileName());
+    QCOMPARE(entry.value("Icon"), QGuiApplication::desktopFileName());
+    QVERIFY(QGuiApplication::windowIcon().availableSizes().contains(QSize(48, 48)));
+
+    QString version;
+    QCOMPARE(Run(prefix_ + "/bin/kvn20", {"--version"}, &version), 0);
+    QFile metainfo(prefix_ + "/share/metainfo/org.kelvane.Calculator.metainfo.xml");
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&metainfo);
+    QString id, launchable, release;
+    while (!xml.atEnd()) {
+      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+      if (xml.name() == u"id") id = xml.readElementText();
+      else if (xml.name() == u"launchable") launchable = xml.readElementText();
+      else if (xml.name() == u"release" && release.isEmpty()) release = xml.attributes().value("version").toString();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(id, QGuiApplication::desktopFileName());
+    QCOMPARE(launchable, QFileInfo(entryFile).fileName());
+    QCOMPARE(version.trimmed(), "kvn20 (Kelvane) " + release);
+  }
+
+  // The installed program in its own process, from a folder without its files.
+  void installedCalculatorStartsElsewhere() { VerifyInstalledCalculatorStarts(prefix_); }
+
+  void helpSaysWhereTheCatalogueIs() {
+    QTemporaryDir working, dataHome;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", dataHome.path());
+    // --help needs no display.
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("DISPLAY");
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(working.path());
+    p.start(prefix_ + "/bin/kvn20", {"--help"});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    QVERIFY2(out.contains("\n  " + QDir::cleanPath(prefix_ + "/share/kelvane") + "\n"), qPrintable(out));
+    QVERIFY2(out.contains("\n  " + dataHome.path() + "/kelvane/hrdata.dat\n"), qPrintable(out));
+    QCOMPARE(EntriesOf(working.path()), QStringList());
+  }
+
+  // The same decision in this process, where the windows can be looked at: the Sun, the
+  // reference stars in the data folder's pictures, and the data folder's help.
+  void calculatorShowsTheInstalledFiles() {
+    // A copy of the installed tree whose pictures have a colour no staged picture has, so
+    // that only these can show.
+    QTemporaryDir copy, working, dataHome;
+    const QString data = copy.filePath("share/kelvane");
+    QVERIFY(QDir().mkpath(data) && QDir().mkpath(copy.filePath("bin")));
+    for (const QString& name : kDataFiles) QVERIFY(QFile::copy(prefix_ + "/share/kelvane/" + name, data + "/" + name));
+    for (const auto& picture : kStarPictures) {
+      QFile::remove(data + "/" + QLatin1String(picture.File));
+      QVERIFY(StarDiamond(QColor(Qt::magenta)).save(data + "/" + QLatin1String(picture.File), "BMP"));
+    }
+    const DataLocations where = ChooseDataLocations(working.path(), copy.filePath("bin"), dataHome.path());
+    QCOMPARE(where.ResourceFolder, QDir::cleanPath(data));
+    QCOMPARE(where.cataloguePath(), dataHome.path() + "/kelvane/hrdata.dat");
+    QVERIFY(ProvideUserCatalogue(where));
+
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(working.path());
+    {
+      Program program(where);
+      TMAIN& main = program.mainWindow();
+      main.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&main));
+      QCOMPARE(main.findChild<QAbstractButton*>("SpectralButton")->text(), QString("G2"));
+      QCOMPARE(main.findChild<QLineEdit*>("EB_Temp")->text(), QString(" 5,800"));
+      const auto stars = main.centralWidget()->findChildren<QLabel*>("ReferenceStar", Qt::FindDirectChildrenOnly);
+      QCOMPARE(stars.size(), 11);
+      for (QLabel* star : stars) {
+        const QImage image = star->pixmap().toImage();
+        QCOMPARE(image.size(), QSize(kStarPictureSize, kStarPictureSize));
+        QCOMPARE(image.pixelColor(3, 3), QColor(Qt::magenta));
+      }
+      // The starter catalogue, copied for this user, is the one indexed.
+      QVERIFY(program.catalogue().NameIndex.size() > 0);
+      QCOMPARE(program.catalogue().NameIndex.size(), int(ReadAll(data + "/hrdata.dat").size() / 523));
+
+      HelpWindow& help = program.help();
+      help.showContents();
+      QCOMPARE(help.currentTopic(), QString("CONTENTS"));
+      QVERIFY(help.topicNames().contains("THEORY"));
+    }
+    QDir::setCurrent(old);
+    QCOMPARE(EntriesOf(working.path()), QStringList());
+  }
+};
+
+QTEST_MAIN(TestInstallPrefix)
+#include "tst_install_prefix.moc"
