@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -133,70 +134,98 @@ inline int Run(const QString& program, const QStringList& args, QString* output 
   return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-// Starts the installed calculator under `prefix` (bin/kvn20, share/kelvane) twice at once
-// from an empty working folder: for a user without a catalogue and for a user whose
-// catalogue must stay as it is. Each must get as far as its main window (whose first
-// showing opens the user's catalogue and reads the star pictures for the reference stars),
-// the first with the starter catalogue copied, the second with its own untouched, and
-// neither may write into the working folder. Then the help alone must read the data
-// folder's help file.
-inline void VerifyInstalledCalculatorStarts(const QString& prefix) {
-  const QString program = prefix + "/bin/kvn20";
-  const QString data = prefix + "/share/kelvane";
-  QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
-  const QByteArray starter = ReadAll(data + "/hrdata.dat");
-  QVERIFY(starter.size() > 0);
+// Two runs of the calculator installed under a prefix (bin/kvn20, share/kelvane), started
+// at once from an empty working folder: for a user without a catalogue and for a user with
+// one of their own, older than the run.
+struct InstalledRuns {
+  explicit InstalledRuns(const QString& prefix)
+      : program(prefix + "/bin/kvn20"),
+        data(prefix + "/share/kelvane"),
+        working(world.filePath("somewhere else")),
+        newUser(world.filePath("new user data")),
+        oldUser(world.filePath("old user data")),
+        own(oldUser + "/kelvane/hrdata.dat"),
+        ownBytes(523, '\0'),
+        ownTime(QDateTime::currentDateTime().addDays(-3)) {}
 
-  QTemporaryDir world;
-  const QString working = world.filePath("somewhere else");
-  const QString newUser = world.filePath("new user data");
-  const QString oldUser = world.filePath("old user data");
-  QVERIFY(QDir().mkpath(working));
-  QVERIFY(QDir().mkpath(newUser + "/kelvane"));
-  QVERIFY(QDir().mkpath(oldUser + "/kelvane"));
-  // A catalogue of the user's own, one record of zeros, older than this run.
-  const QString own = oldUser + "/kelvane/hrdata.dat";
-  const QByteArray ownBytes(523, '\0');
-  QVERIFY(WriteAll(own, ownBytes));
-  const QDateTime ownTime = QDateTime::currentDateTime().addDays(-3);
-  {
+  // Prepares the folders and starts both; false (with `why`) when that fails.
+  bool start(QString* why) {
+    starter = ReadAll(data + "/hrdata.dat");
+    if (!QFileInfo(program).isExecutable() || starter.isEmpty()) return *why = "not installed: " + program, false;
+    for (const QString& dir : {working, newUser + "/kelvane", oldUser + "/kelvane"})
+      if (!QDir().mkpath(dir)) return *why = "cannot make " + dir, false;
     QFile f(own);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.setFileTime(ownTime, QFileDevice::FileModificationTime));
+    if (!f.open(QIODevice::WriteOnly) || f.write(ownBytes) != ownBytes.size() || !f.flush() ||
+        !f.setFileTime(ownTime, QFileDevice::FileModificationTime))
+      return *why = "cannot write " + own, false;
+    f.close();
+    pictures = std::make_unique<OpenedFiles>(data);
+    newCatalogue = std::make_unique<OpenedFiles>(newUser + "/kelvane");
+    oldCatalogue = std::make_unique<OpenedFiles>(oldUser + "/kelvane");
+    if (!pictures->watching() || !newCatalogue->watching() || !oldCatalogue->watching())
+      return *why = "inotify is not available", false;
+    first = StartInstalled(program, {}, working, newUser);
+    second = StartInstalled(program, {}, working, oldUser);
+    for (QProcess* p : {first.get(), second.get()})
+      if (!p->waitForStarted(10000)) return *why = p->errorString(), false;
+    return true;
+  }
+  bool running() const { return first->state() == QProcess::Running && second->state() == QProcess::Running; }
+  // Both main windows have shown: their first showing opens the user's catalogue, and the
+  // reference stars read the star pictures of the data folder.
+  bool shown() {
+    return pictures->openedAny(".bmp") && newCatalogue->names().contains("hrdata.dat") &&
+           oldCatalogue->names().contains("hrdata.dat");
   }
 
-  OpenedFiles pictures(data), newCatalogue(newUser + "/kelvane"), oldCatalogue(oldUser + "/kelvane");
-  QVERIFY(pictures.watching() && newCatalogue.watching() && oldCatalogue.watching());
-  auto first = StartInstalled(program, {}, working, newUser);
-  auto second = StartInstalled(program, {}, working, oldUser);
-  QVERIFY2(first->waitForStarted(10000), qPrintable(first->errorString()));
-  QVERIFY2(second->waitForStarted(10000), qPrintable(second->errorString()));
-  // The title window gives way to the main window after five seconds.
-  const auto bothShown = [&] {
-    return pictures.openedAny(".bmp") && newCatalogue.names().contains("hrdata.dat") &&
-           oldCatalogue.names().contains("hrdata.dat");
+  QTemporaryDir world;
+  const QString program, data, working, newUser, oldUser, own;
+  const QByteArray ownBytes;
+  const QDateTime ownTime;
+  QByteArray starter;
+  std::unique_ptr<OpenedFiles> pictures, newCatalogue, oldCatalogue;
+  std::unique_ptr<QProcess> first, second;
+};
+
+// Starts the calculators installed under each of `prefixes` (see InstalledRuns). Each must
+// get as far as its main window, the new user with the starter catalogue copied, the other
+// with their own untouched, and none may write into its working folder. Then the help alone
+// (as the desktop entry's help action starts it) must read the data folder's help file.
+inline void VerifyInstalledCalculatorsStart(const QStringList& prefixes) {
+  std::vector<std::unique_ptr<InstalledRuns>> runs;
+  for (const QString& prefix : prefixes) {
+    runs.push_back(std::make_unique<InstalledRuns>(prefix));
+    QString why;
+    QVERIFY2(runs.back()->start(&why), qPrintable(why));
+  }
+  const auto settled = [&] {
+    for (auto& run : runs)
+      if (!run->running() || !run->shown()) return !run->running();
+    return true;
   };
-  QTRY_VERIFY_WITH_TIMEOUT(
-      bothShown() || first->state() != QProcess::Running || second->state() != QProcess::Running, 30000);
+  // The title window gives way to the main window after five seconds.
+  QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
   QTest::qWait(300);
-  QVERIFY2(first->state() == QProcess::Running, qPrintable(Describe(*first)));
-  QVERIFY2(second->state() == QProcess::Running, qPrintable(Describe(*second)));
-  Stop(*first);
-  Stop(*second);
+  for (auto& run : runs) {
+    QVERIFY2(run->first->state() == QProcess::Running, qPrintable(Describe(*run->first)));
+    QVERIFY2(run->second->state() == QProcess::Running, qPrintable(Describe(*run->second)));
+    Stop(*run->first);
+    Stop(*run->second);
+    QCOMPARE(ReadAll(run->newUser + "/kelvane/hrdata.dat"), run->starter);
+    QCOMPARE(EntriesOf(run->newUser + "/kelvane"), QStringList({"hrdata.dat"}));
+    QCOMPARE(ReadAll(run->own), run->ownBytes);
+    QCOMPARE(QFileInfo(run->own).lastModified(), run->ownTime);
+    QCOMPARE(EntriesOf(run->oldUser + "/kelvane"), QStringList({"hrdata.dat"}));
+    QCOMPARE(EntriesOf(run->working), QStringList());
+  }
 
-  QCOMPARE(ReadAll(newUser + "/kelvane/hrdata.dat"), starter);
-  QCOMPARE(EntriesOf(newUser + "/kelvane"), QStringList({"hrdata.dat"}));
-  QCOMPARE(ReadAll(own), ownBytes);
-  QCOMPARE(QFileInfo(own).lastModified(), ownTime);
-  QCOMPARE(EntriesOf(oldUser + "/kelvane"), QStringList({"hrdata.dat"}));
-  QCOMPARE(EntriesOf(working), QStringList());
-
-  // The help alone, as the desktop entry's help action starts it.
-  OpenedFiles helpOpened(data);
-  auto help = StartInstalled(program, {"--help-contents"}, working, newUser);
-  QVERIFY2(help->waitForStarted(10000), qPrintable(help->errorString()));
-  QTRY_VERIFY_WITH_TIMEOUT(helpOpened.names().contains("kvn20.hlp") || help->state() != QProcess::Running, 30000);
-  QVERIFY2(help->state() == QProcess::Running, qPrintable(Describe(*help)));
-  Stop(*help);
-  QCOMPARE(EntriesOf(working), QStringList());
+  for (auto& run : runs) {
+    OpenedFiles helpOpened(run->data);
+    auto help = StartInstalled(run->program, {"--help-contents"}, run->working, run->newUser);
+    QVERIFY2(help->waitForStarted(10000), qPrintable(help->errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(helpOpened.names().contains("kvn20.hlp") || help->state() != QProcess::Running, 30000);
+    QVERIFY2(help->state() == QProcess::Running, qPrintable(Describe(*help)));
+    Stop(*help);
+    QCOMPARE(EntriesOf(run->working), QStringList());
+  }
 }

@@ -150,7 +150,7 @@ class TestInstallPrefix : public QObject {
   }
 
   // The installed program in its own process, from a folder without its files.
-  void installedCalculatorStartsElsewhere() { VerifyInstalledCalculatorStarts(prefix_); }
+  void installedCalculatorStartsElsewhere() { VerifyInstalledCalculatorsStart({prefix_}); }
 
   void helpSaysWhereTheCatalogueIs() {
     QTemporaryDir working, dataHome;

@@ -1,0 +1,200 @@
+// Where the calculator finds its files: the working folder when it holds them, else the
+// data folder beside an installed program with the user's own catalogue; and the first
+// start's copy of the starter catalogue, which never replaces a catalogue.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+
+#include "app/data_locations.h"
+
+namespace {
+const QStringList kAllFiles = {"kvn20.hlp", "readme.txt", "hrdata.dat", "RStar.bmp",
+                               "OrStar.bmp", "YStar.bmp", "WStar.bmp", "BStar.bmp"};
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QStringList EntriesOf(const QString& dir) {
+  QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  names.sort();
+  return names;
+}
+
+// A prefix with bin/ and share/kelvane/ as the build installs them, a working folder and
+// a home for the user's data.
+struct Installed {
+  Installed() {
+    QDir().mkpath(bin());
+    QDir().mkpath(data());
+    QDir().mkpath(working());
+  }
+  QString bin() const { return root.filePath("usr/bin"); }
+  QString data() const { return root.filePath("usr/share/kelvane"); }
+  QString working() const { return root.filePath("work"); }
+  QString dataHome() const { return root.filePath("home/.local/share"); }
+  QString userFolder() const { return dataHome() + "/kelvane"; }
+  void fill(const QString& dir, const QStringList& names) const {
+    for (const QString& name : names) WriteAll(dir + "/" + name, "file " + name.toUtf8());
+  }
+  QTemporaryDir root;
+};
+}  // namespace
+
+class TestDataLocations : public QObject {
+  Q_OBJECT
+ private slots:
+  void chooses_data() {
+    QTest::addColumn<QStringList>("working");  // files in the working folder
+    QTest::addColumn<QStringList>("data");     // files in the data folder; "-" for no folder
+    QTest::addColumn<bool>("inDataFolder");    // started in the data folder itself
+    QTest::addColumn<bool>("usesDataFolder");
+    QTest::newRow("run folder") << kAllFiles << kAllFiles << false << false;
+    QTest::newRow("installer's folder, other letter case")
+        << QStringList{"bstar.bmp", "kvn20.hlp", "hrdata.dat", "kvn20"} << kAllFiles << false << false;
+    QTest::newRow("one picture only") << QStringList{"YSTAR.BMP"} << kAllFiles << false << false;
+    QTest::newRow("the help file only") << QStringList{"KVN20.HLP"} << kAllFiles << false << false;
+    QTest::newRow("a catalogue only") << QStringList{"hrdata.dat"} << kAllFiles << false << true;
+    QTest::newRow("a read-me only") << QStringList{"readme.txt"} << kAllFiles << false << true;
+    QTest::newRow("empty folder") << QStringList() << kAllFiles << false << true;
+    QTest::newRow("no data folder") << QStringList() << QStringList{"-"} << false << false;
+    QTest::newRow("data folder without the files") << QStringList() << QStringList{"readme.txt"} << false << false;
+    QTest::newRow("started in the data folder") << QStringList() << kAllFiles << true << true;
+  }
+  void chooses() {
+    QFETCH(QStringList, working);
+    QFETCH(QStringList, data);
+    QFETCH(bool, inDataFolder);
+    QFETCH(bool, usesDataFolder);
+    Installed tree;
+    tree.fill(tree.working(), working);
+    if (data == QStringList{"-"}) QVERIFY(QDir(tree.data()).removeRecursively());
+    else tree.fill(tree.data(), data);
+
+    const DataLocations where =
+        ChooseDataLocations(inDataFolder ? tree.data() : tree.working(), tree.bin(), tree.dataHome());
+    QCOMPARE(where.usesDataFolder(), usesDataFolder);
+    if (usesDataFolder) {
+      QCOMPARE(where.ResourceFolder, tree.data());
+      QCOMPARE(where.CatalogueFolder, tree.userFolder());
+      QCOMPARE(where.cataloguePath(), tree.userFolder() + "/hrdata.dat");
+      QCOMPARE(where.resourceFile("rstar.bmp"), tree.data() + "/RStar.bmp");
+    } else {
+      // Everything as it always was: bare names in the working folder.
+      QCOMPARE(where.ResourceFolder, QString());
+      QCOMPARE(where.CatalogueFolder, QString());
+      QCOMPARE(where.CatalogueName, QString());
+      QCOMPARE(where.cataloguePath(), QString());
+    }
+  }
+
+  // A folder named like the help file is not the help file.
+  void foldersDoNotCount() {
+    Installed tree;
+    tree.fill(tree.data(), kAllFiles);
+    QVERIFY(QDir().mkpath(tree.working() + "/kvn20.hlp"));
+    QVERIFY(ChooseDataLocations(tree.working(), tree.bin(), tree.dataHome()).usesDataFolder());
+  }
+
+  void firstStartCopiesTheStarter() {
+    Installed tree;
+    tree.fill(tree.data(), kAllFiles);
+    // Neither the data home nor its parents exist yet.
+    const DataLocations where = ChooseDataLocations(tree.working(), tree.bin(), tree.dataHome());
+    QString error;
+    QVERIFY2(ProvideUserCatalogue(where, &error), qPrintable(error));
+    QCOMPARE(ReadAll(tree.userFolder() + "/hrdata.dat"), ReadAll(tree.data() + "/hrdata.dat"));
+    QCOMPARE(EntriesOf(tree.userFolder()), QStringList({"hrdata.dat"}));
+    // New folders are the user's alone, as the base directory rules ask.
+    for (const QString& dir : {tree.root.filePath("home"), tree.dataHome(), tree.userFolder()}) {
+      struct stat st {};
+      QCOMPARE(::stat(QFile::encodeName(dir).constData(), &st), 0);
+      QCOMPARE(st.st_mode & 0777, mode_t(0700));
+    }
+    // The copy is a file of the user's, writable as any catalogue.
+    QVERIFY(QFileInfo(tree.userFolder() + "/hrdata.dat").isWritable());
+    QCOMPARE(EntriesOf(tree.working()), QStringList());
+  }
+
+  // Whatever already stands under the catalogue's name, in any letter case, is the user's.
+  void existingCatalogueStays_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("link");  // a link to a file that is not there
+    QTest::newRow("same name") << "hrdata.dat" << false;
+    QTest::newRow("other letter case") << "HRData.Dat" << false;
+    QTest::newRow("dangling link") << "hrdata.dat" << true;
+  }
+  void existingCatalogueStays() {
+    QFETCH(QString, name);
+    QFETCH(bool, link);
+    Installed tree;
+    tree.fill(tree.data(), kAllFiles);
+    QVERIFY(QDir().mkpath(tree.userFolder()));
+    const QString path = tree.userFolder() + "/" + name;
+    if (link) QVERIFY(QFile::link(tree.root.filePath("elsewhere.dat"), path));
+    else QVERIFY(WriteAll(path, QByteArray(523, '\x01')));
+
+    const DataLocations where = ChooseDataLocations(tree.working(), tree.bin(), tree.dataHome());
+    QCOMPARE(where.CatalogueName, name);
+    QVERIFY(ProvideUserCatalogue(where));
+    QCOMPARE(EntriesOf(tree.userFolder()), QStringList({name}));
+    if (link) {
+      QVERIFY(QFileInfo(path).isSymLink());
+      QVERIFY(!QFileInfo::exists(tree.root.filePath("elsewhere.dat")));
+    } else {
+      QCOMPARE(ReadAll(path), QByteArray(523, '\x01'));
+    }
+  }
+
+  // Without a starter nothing is copied; the calculator then makes the catalogue empty.
+  void noStarter() {
+    Installed tree;
+    tree.fill(tree.data(), {"kvn20.hlp", "RStar.bmp"});
+    const DataLocations where = ChooseDataLocations(tree.working(), tree.bin(), tree.dataHome());
+    QVERIFY(ProvideUserCatalogue(where));
+    QVERIFY(QFileInfo(tree.userFolder()).isDir());
+    QCOMPARE(EntriesOf(tree.userFolder()), QStringList());
+  }
+
+  void failureLeavesNothing_data() {
+    QTest::addColumn<QString>("blocked");  // "home": the data home's parent is a file; "starter": the starter is a folder
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no folder for the catalogue") << "home" << "Cannot create the folder ";
+    QTest::newRow("starter is no file") << "starter" << "Cannot copy the starter catalogue ";
+  }
+  void failureLeavesNothing() {
+    QFETCH(QString, blocked);
+    QFETCH(QString, said);
+    Installed tree;
+    tree.fill(tree.data(), {"kvn20.hlp", "RStar.bmp"});
+    if (blocked == "home") QVERIFY(WriteAll(tree.root.filePath("home"), "a file"));
+    else QVERIFY(QDir().mkpath(tree.data() + "/hrdata.dat"));
+    const DataLocations where = ChooseDataLocations(tree.working(), tree.bin(), tree.dataHome());
+    QString error;
+    QVERIFY(!ProvideUserCatalogue(where, &error));
+    QVERIFY2(error.startsWith(said), qPrintable(error));
+    if (blocked == "starter") QCOMPARE(EntriesOf(tree.userFolder()), QStringList());
+    else QCOMPARE(ReadAll(tree.root.filePath("home")), QByteArray("a file"));
+  }
+
+  // In the working folder's way of old, nothing is made anywhere.
+  void workingFolderProvidesNothing() {
+    Installed tree;
+    tree.fill(tree.working(), kAllFiles);
+    tree.fill(tree.data(), kAllFiles);
+    const DataLocations where = ChooseDataLocations(tree.working(), tree.bin(), tree.dataHome());
+    QVERIFY(ProvideUserCatalogue(where));
+    QVERIFY(!QFileInfo::exists(tree.root.filePath("home")));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestDataLocations)
+#include "tst_data_locations.moc"

@@ -1,0 +1,73 @@
+// The menu entries the installer writes look like the calculator's system-wide desktop
+// entry: the same icon (which the installer puts into the user's icon theme), categories,
+// comment and window class.
+#include <QApplication>
+#include <QImage>
+#include <QtTest>
+
+#include "install_driver.h"
+
+namespace {
+const QString kCompleted = "Setup Completed!";
+
+QMap<QString, QString> SystemEntry() {
+  return ReadDesktopEntry(qEnvironmentVariable("KVN_SOURCE_DIR") + "/packaging/org.kelvane.Calculator.desktop");
+}
+}  // namespace
+
+class TestMenuEntries : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+  void entriesLookLikeTheSystemEntry() {
+    SetupWorld world;
+    const QString dir = world.root + "/KELVANE2";
+    QCOMPARE(InstallThroughWindow(dir), QStringList({kCompleted}));
+    const auto system = SystemEntry();
+    QVERIFY(!system.value("Icon").isEmpty());
+
+    struct Expected {
+      QString id;
+      bool calculatorWindow;
+    };
+    for (const Expected& e : {Expected{"kelvane2-kvn20.desktop", true}, Expected{"kelvane2-help.desktop", true},
+                              Expected{"kelvane2-readme.desktop", false}}) {
+      const QString file = world.entryFile(e.id);
+      bool valid = false;
+      const QString verdict = ValidateDesktopFile(file, &valid);
+      QVERIFY2(valid, qPrintable(file + ": " + verdict));
+      const auto keys = ReadDesktopEntry(file);
+      QCOMPARE(keys.value("Icon"), system.value("Icon"));
+      QCOMPARE(keys.value("Categories"), system.value("Categories"));
+      QVERIFY2(!keys.value("Comment").isEmpty(), qPrintable(e.id));
+      // The read-me opens in another program, whose windows are not the calculator's.
+      QCOMPARE(keys.value("StartupWMClass"), e.calculatorWindow ? system.value("StartupWMClass") : QString());
+    }
+    QCOMPARE(ReadDesktopEntry(world.entryFile("kelvane2-kvn20.desktop")).value("Comment"), system.value("Comment"));
+
+    // The icon in the user's hicolor theme, under the name the entries give.
+    const QString theme = world.dataHome + "/icons/hicolor/";
+    const QString name = system.value("Icon");
+    QCOMPARE(ReadAll(theme + "scalable/apps/" + name + ".svg"),
+             ReadAll(qEnvironmentVariable("KVN_SOURCE_DIR") + "/packaging/" + name + ".svg"));
+    for (int size : {48, 256})
+      QCOMPARE(QImage(theme + QString("%1x%1/apps/").arg(size) + name + ".png").size(), QSize(size, size));
+    // The install folder holds the nine files and nothing else.
+    QCOMPARE(DirectoryEntries(dir).size(), SourceFiles().size());
+  }
+
+  // The entries work without their icon: a theme folder that cannot be made changes
+  // nothing the installer says or writes besides.
+  void iconFolderBlocked() {
+    SetupWorld world;
+    QVERIFY(QDir().mkpath(world.dataHome));
+    QVERIFY(WriteAll(world.dataHome + "/icons", "not a folder"));
+    QCOMPARE(InstallThroughWindow(world.root + "/KELVANE2"), QStringList({kCompleted}));
+    for (const QString& f : world.groupFiles()) QVERIFY2(QFileInfo(f).isFile(), qPrintable(f));
+    QCOMPARE(ReadAll(world.dataHome + "/icons"), QByteArray("not a folder"));
+  }
+};
+
+QTEST_MAIN(TestMenuEntries)
+#include "tst_menu_entries.moc"
