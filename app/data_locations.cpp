@@ -16,6 +16,7 @@
 
 #include "catalogue/catalogue_file.h"
 #include "diagram/star_diamond.h"
+#include "platform/file_descriptor.h"
 #include "platform/file_names.h"
 #include "platform/widgets/help_window.h"
 #include "platform/xdg_folders.h"
@@ -57,22 +58,6 @@ bool MakePrivateFolder(const QString& folder, int* error) {
   return true;
 }
 
-// Closes on every way out.
-struct Descriptor {
-  explicit Descriptor(int d) : fd(d) {}
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int release() {
-    const int result = ::close(fd);
-    fd = -1;
-    return result;
-  }
-  int fd;
-};
-
 bool WriteWhole(int fd, const char* data, ssize_t size) {
   for (ssize_t done = 0; done < size;) {
     const ssize_t put = ::write(fd, data + done, size_t(size - done));
@@ -90,7 +75,7 @@ bool WriteWhole(int fd, const char* data, ssize_t size) {
 // temporary file beside it and then given the name only if the name is still free, so
 // neither a catalogue made meanwhile is replaced nor a half-written copy left. 0 or an errno.
 int CopyToNewFile(const QString& source, const QString& target) {
-  const Descriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  const FileDescriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (in.fd < 0) return errno;
   struct stat info {};
   if (::fstat(in.fd, &info) != 0) return errno;
@@ -101,7 +86,7 @@ int CopyToNewFile(const QString& source, const QString& target) {
   const QFileInfo targetInfo(target);
   QByteArray temp = QFile::encodeName(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName()) +
                     ".XXXXXX";
-  Descriptor out(::mkostemp(temp.data(), O_CLOEXEC));
+  FileDescriptor out(::mkostemp(temp.data(), O_CLOEXEC));
   if (out.fd < 0) return errno;
   const auto failed = [&temp](int error) {
     ::unlink(temp.constData());
@@ -120,7 +105,7 @@ int CopyToNewFile(const QString& source, const QString& target) {
     if (got == 0) break;
     if (!WriteWhole(out.fd, buffer, got)) return failed(errno);
   }
-  if (::fsync(out.fd) != 0 || out.release() != 0) return failed(errno);
+  if (::fsync(out.fd) != 0 || out.close() != 0) return failed(errno);
 
   const QByteArray name = QFile::encodeName(target);
   // A hard link takes the name only while it is free; where the file system has none,

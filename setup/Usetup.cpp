@@ -31,6 +31,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "platform/file_descriptor.h"
 #include "platform/file_names.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/fonts.h"
@@ -43,22 +44,6 @@ bool IsAbsolute(const QString& path) { return path.startsWith(QLatin1Char('/'));
 QString JoinPath(const QString& dir, const QString& name) {
   return dir.endsWith(QLatin1Char('/')) ? dir + name : dir + QLatin1Char('/') + name;
 }
-
-// Closes on every way out; close() reports the result when it matters.
-struct FileDescriptor {
-  explicit FileDescriptor(int d) : fd(d) {}
-  ~FileDescriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int close() {
-    const int result = ::close(fd);
-    fd = -1;
-    return result;
-  }
-  int fd;
-};
 
 // A new file beside `target` that nothing else has opened: removed on every way out
 // unless kept once it has been renamed over the target.

@@ -1,39 +1,16 @@
 // kvn20's --version and --help: printed on stdout, status 0, no window and no display
 // needed; every other argument still ends with the usage on stderr.
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "tests/program_run.h"
 
 namespace {
 QString KvnProgram() { return QDir(qEnvironmentVariable("KVN_RUN_DIR")).filePath(QStringLiteral("kvn20")); }
 
-struct Outcome {
-  int status = -1;
-  QString out, err;
-};
-
-// Runs the staged kvn20 in `dir` with no display at all: a window would make it fail.
-Outcome RunKvn(const QStringList& args, const QString& dir) {
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "xcb");
-  env.remove("DISPLAY");
-  env.remove("WAYLAND_DISPLAY");
-  p.setProcessEnvironment(env);
-  p.setWorkingDirectory(dir);
-  p.start(KvnProgram(), args);
-  Outcome o;
-  if (!p.waitForFinished(20000)) {
-    p.kill();
-    p.waitForFinished();
-    return o;
-  }
-  o.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  o.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-  o.err = QString::fromLocal8Bit(p.readAllStandardError());
-  return o;
-}
+// The staged kvn20 in `dir` with no display at all: a window would make it fail.
+ProgramRun RunKvn(const QStringList& args, const QString& dir) { return RunProgram(KvnProgram(), args, dir, true, 20000); }
 }  // namespace
 
 class TestCommandLine : public QObject {
@@ -45,7 +22,7 @@ class TestCommandLine : public QObject {
 
   void version() {
     QTemporaryDir dir;
-    const Outcome o = RunKvn({"--version"}, dir.path());
+    const ProgramRun o = RunKvn({"--version"}, dir.path());
     QCOMPARE(o.status, 0);
     QCOMPARE(o.err, QString());
     QVERIFY2(QRegularExpression("^kvn20 \\(Kelvane\\) \\d+\\.\\d+\\.\\d+\n$").match(o.out).hasMatch(),
@@ -55,7 +32,7 @@ class TestCommandLine : public QObject {
 
   // In the run folder the help names the working folder as the home of every file.
   void help() {
-    const Outcome o = RunKvn({"--help"}, qEnvironmentVariable("KVN_RUN_DIR"));
+    const ProgramRun o = RunKvn({"--help"}, qEnvironmentVariable("KVN_RUN_DIR"));
     QCOMPARE(o.status, 0);
     QCOMPARE(o.err, QString());
     const QStringList lines = o.out.split('\n');
@@ -78,18 +55,12 @@ class TestCommandLine : public QObject {
   void wrongArguments() {
     QFETCH(QStringList, args);
     QFETCH(QString, said);
-    // With a display of its own the program gets as far as reading its arguments.
+    // With a display of its own (offscreen) the program gets as far as reading its arguments.
     QTemporaryDir dir;
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(dir.path());
-    p.start(KvnProgram(), args);
-    QVERIFY(p.waitForFinished(20000));
-    QCOMPARE(p.exitCode(), 2);
-    QCOMPARE(QString::fromLocal8Bit(p.readAllStandardOutput()), QString());
-    const QStringList lines = QString::fromLocal8Bit(p.readAllStandardError()).trimmed().split('\n');
+    const ProgramRun o = RunProgram(KvnProgram(), args, dir.path(), false, 20000);
+    QCOMPARE(o.status, 2);
+    QCOMPARE(o.out, QString());
+    const QStringList lines = o.err.trimmed().split('\n');
     QCOMPARE(lines.last(), QString("usage: kvn20 [--help-contents]"));
     // Before it, after whatever Qt itself may have said.
     QCOMPARE(lines.value(lines.size() - 2), "kvn20: " + said + " not understood (kvn20 --help lists the options)");

@@ -8,26 +8,11 @@
 #include <sys/stat.h>
 
 #include "app/data_locations.h"
+#include "tests/file_contents.h"
 
 namespace {
 const QStringList kAllFiles = {"kvn20.hlp", "readme.txt", "hrdata.dat", "RStar.bmp",
                                "OrStar.bmp", "YStar.bmp", "WStar.bmp", "BStar.bmp"};
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QStringList EntriesOf(const QString& dir) {
-  QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-  names.sort();
-  return names;
-}
 
 // A prefix with bin/ and share/kelvane/ as the build installs them, a working folder and
 // a home for the user's data.
@@ -43,7 +28,7 @@ struct Installed {
   QString dataHome() const { return root.filePath("home/.local/share"); }
   QString userFolder() const { return dataHome() + "/kelvane"; }
   void fill(const QString& dir, const QStringList& names) const {
-    for (const QString& name : names) WriteAll(dir + "/" + name, "file " + name.toUtf8());
+    for (const QString& name : names) WriteFileBytes(dir + "/" + name, "file " + name.toUtf8());
   }
   QTemporaryDir root;
 };
@@ -111,8 +96,8 @@ class TestDataLocations : public QObject {
     const DataLocations where = ChooseDataLocations(tree.working(), tree.bin(), tree.dataHome());
     QString error;
     QVERIFY2(ProvideUserCatalogue(where, &error), qPrintable(error));
-    QCOMPARE(ReadAll(tree.userFolder() + "/hrdata.dat"), ReadAll(tree.data() + "/hrdata.dat"));
-    QCOMPARE(EntriesOf(tree.userFolder()), QStringList({"hrdata.dat"}));
+    QCOMPARE(FileBytes(tree.userFolder() + "/hrdata.dat"), FileBytes(tree.data() + "/hrdata.dat"));
+    QCOMPARE(FolderEntries(tree.userFolder()), QStringList({"hrdata.dat"}));
     // New folders are the user's alone, as the base directory rules ask.
     for (const QString& dir : {tree.root.filePath("home"), tree.dataHome(), tree.userFolder()}) {
       struct stat st {};
@@ -121,7 +106,7 @@ class TestDataLocations : public QObject {
     }
     // The copy is a file of the user's, writable as any catalogue.
     QVERIFY(QFileInfo(tree.userFolder() + "/hrdata.dat").isWritable());
-    QCOMPARE(EntriesOf(tree.working()), QStringList());
+    QCOMPARE(FolderEntries(tree.working()), QStringList());
   }
 
   // Whatever already stands under the catalogue's name, in any letter case, is the user's.
@@ -140,17 +125,17 @@ class TestDataLocations : public QObject {
     QVERIFY(QDir().mkpath(tree.userFolder()));
     const QString path = tree.userFolder() + "/" + name;
     if (link) QVERIFY(QFile::link(tree.root.filePath("elsewhere.dat"), path));
-    else QVERIFY(WriteAll(path, QByteArray(523, '\x01')));
+    else QVERIFY(WriteFileBytes(path, QByteArray(523, '\x01')));
 
     const DataLocations where = ChooseDataLocations(tree.working(), tree.bin(), tree.dataHome());
     QCOMPARE(where.CatalogueName, name);
     QVERIFY(ProvideUserCatalogue(where));
-    QCOMPARE(EntriesOf(tree.userFolder()), QStringList({name}));
+    QCOMPARE(FolderEntries(tree.userFolder()), QStringList({name}));
     if (link) {
       QVERIFY(QFileInfo(path).isSymLink());
       QVERIFY(!QFileInfo::exists(tree.root.filePath("elsewhere.dat")));
     } else {
-      QCOMPARE(ReadAll(path), QByteArray(523, '\x01'));
+      QCOMPARE(FileBytes(path), QByteArray(523, '\x01'));
     }
   }
 
@@ -161,7 +146,7 @@ class TestDataLocations : public QObject {
     const DataLocations where = ChooseDataLocations(tree.working(), tree.bin(), tree.dataHome());
     QVERIFY(ProvideUserCatalogue(where));
     QVERIFY(QFileInfo(tree.userFolder()).isDir());
-    QCOMPARE(EntriesOf(tree.userFolder()), QStringList());
+    QCOMPARE(FolderEntries(tree.userFolder()), QStringList());
   }
 
   void failureLeavesNothing_data() {
@@ -175,14 +160,14 @@ class TestDataLocations : public QObject {
     QFETCH(QString, said);
     Installed tree;
     tree.fill(tree.data(), {"kvn20.hlp", "RStar.bmp"});
-    if (blocked == "home") QVERIFY(WriteAll(tree.root.filePath("home"), "a file"));
+    if (blocked == "home") QVERIFY(WriteFileBytes(tree.root.filePath("home"), "a file"));
     else QVERIFY(QDir().mkpath(tree.data() + "/hrdata.dat"));
     const DataLocations where = ChooseDataLocations(tree.working(), tree.bin(), tree.dataHome());
     QString error;
     QVERIFY(!ProvideUserCatalogue(where, &error));
     QVERIFY2(error.startsWith(said), qPrintable(error));
-    if (blocked == "starter") QCOMPARE(EntriesOf(tree.userFolder()), QStringList());
-    else QCOMPARE(ReadAll(tree.root.filePath("home")), QByteArray("a file"));
+    if (blocked == "starter") QCOMPARE(FolderEntries(tree.userFolder()), QStringList());
+    else QCOMPARE(FileBytes(tree.root.filePath("home")), QByteArray("a file"));
   }
 
   // In the working folder's way of old, nothing is made anywhere.

@@ -14,34 +14,20 @@
 #include <memory>
 #include <vector>
 
+#include "tests/file_contents.h"
+#include "tests/program_run.h"
+
 #include <sys/inotify.h>
 #include <unistd.h>
 
 inline const QStringList kDataFiles = {"kvn20.hlp", "readme.txt", "hrdata.dat", "RStar.bmp",
                                        "OrStar.bmp", "YStar.bmp", "WStar.bmp", "BStar.bmp"};
 
-inline QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
-  return f.readAll();
-}
-
-inline bool WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-inline QStringList EntriesOf(const QString& dir) {
-  QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-  names.sort();
-  return names;
-}
-
 // The keys of a desktop entry file's [Desktop Entry] group, values as written.
 inline QMap<QString, QString> DesktopEntryKeys(const QString& path) {
   QMap<QString, QString> keys;
   bool inGroup = false;
-  for (const QString& line : QString::fromUtf8(ReadAll(path)).split('\n')) {
+  for (const QString& line : QString::fromUtf8(FileBytes(path)).split('\n')) {
     if (line.startsWith('[')) inGroup = line == "[Desktop Entry]";
     else if (const int eq = line.indexOf('='); inGroup && eq > 0) keys.insert(line.left(eq), line.mid(eq + 1));
   }
@@ -117,21 +103,11 @@ inline void Stop(QProcess& p) {
   p.waitForFinished(10000);
 }
 
-// Runs a command to its end; its output (both channels) goes to `output`.
-inline int Run(const QString& program, const QStringList& args, QString* output = nullptr,
-               const QString& workingDir = QString(), int timeoutMs = 120000) {
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  if (!workingDir.isEmpty()) p.setWorkingDirectory(workingDir);
-  p.start(program, args);
-  const bool finished = p.waitForFinished(timeoutMs);
-  if (output) *output = QString::fromLocal8Bit(p.readAll());
-  if (!finished) {
-    p.kill();
-    p.waitForFinished();
-    return -1;
-  }
-  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+// Runs a command to its end; what it said on both channels goes to `output`.
+inline int Run(const QString& program, const QStringList& args, QString* output = nullptr) {
+  const ProgramRun run = RunProgram(program, args);
+  if (output) *output = run.out + run.err;
+  return run.status;
 }
 
 // Two runs of the calculator installed under a prefix (bin/kvn20, share/kelvane), started
@@ -150,7 +126,7 @@ struct InstalledRuns {
 
   // Prepares the folders and starts both; false (with `why`) when that fails.
   bool start(QString* why) {
-    starter = ReadAll(data + "/hrdata.dat");
+    starter = FileBytes(data + "/hrdata.dat");
     if (!QFileInfo(program).isExecutable() || starter.isEmpty()) return *why = "not installed: " + program, false;
     for (const QString& dir : {working, newUser + "/kelvane", oldUser + "/kelvane"})
       if (!QDir().mkpath(dir)) return *why = "cannot make " + dir, false;
@@ -211,12 +187,12 @@ inline void VerifyInstalledCalculatorsStart(const QStringList& prefixes) {
     QVERIFY2(run->second->state() == QProcess::Running, qPrintable(Describe(*run->second)));
     Stop(*run->first);
     Stop(*run->second);
-    QCOMPARE(ReadAll(run->newUser + "/kelvane/hrdata.dat"), run->starter);
-    QCOMPARE(EntriesOf(run->newUser + "/kelvane"), QStringList({"hrdata.dat"}));
-    QCOMPARE(ReadAll(run->own), run->ownBytes);
+    QCOMPARE(FileBytes(run->newUser + "/kelvane/hrdata.dat"), run->starter);
+    QCOMPARE(FolderEntries(run->newUser + "/kelvane"), QStringList({"hrdata.dat"}));
+    QCOMPARE(FileBytes(run->own), run->ownBytes);
     QCOMPARE(QFileInfo(run->own).lastModified(), run->ownTime);
-    QCOMPARE(EntriesOf(run->oldUser + "/kelvane"), QStringList({"hrdata.dat"}));
-    QCOMPARE(EntriesOf(run->working), QStringList());
+    QCOMPARE(FolderEntries(run->oldUser + "/kelvane"), QStringList({"hrdata.dat"}));
+    QCOMPARE(FolderEntries(run->working), QStringList());
   }
 
   for (auto& run : runs) {
@@ -226,6 +202,6 @@ inline void VerifyInstalledCalculatorsStart(const QStringList& prefixes) {
     QTRY_VERIFY_WITH_TIMEOUT(helpOpened.names().contains("kvn20.hlp") || help->state() != QProcess::Running, 30000);
     QVERIFY2(help->state() == QProcess::Running, qPrintable(Describe(*help)));
     Stop(*help);
-    QCOMPARE(EntriesOf(run->working), QStringList());
+    QCOMPARE(FolderEntries(run->working), QStringList());
   }
 }

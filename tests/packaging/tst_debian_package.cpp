@@ -82,7 +82,7 @@ class TestDebianPackage : public QObject {
     if (root) {
       const QString admin = installed.filePath("var/lib/dpkg");
       for (const char* sub : {"info", "updates", "triggers"}) QVERIFY(QDir().mkpath(admin + "/" + sub));
-      QVERIFY(WriteAll(admin + "/status", {}) && WriteAll(admin + "/available", {}));
+      QVERIFY(WriteFileBytes(admin + "/status", {}) && WriteFileBytes(admin + "/available", {}));
       // The libraries are the system's, not in the scratch database.
       QVERIFY2(Run("dpkg", {"--root=" + installed.path(), "--force-depends", "-i", deb_}, &output) == 0,
                qPrintable(output));

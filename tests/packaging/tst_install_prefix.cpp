@@ -67,7 +67,7 @@ class TestInstallPrefix : public QObject {
     QFETCH(QString, sameAs);
     const QString installed = prefix_ + "/" + path;
     QVERIFY2(QFileInfo(installed).isFile(), qPrintable(installed));
-    if (!sameAs.isEmpty() && !path.startsWith("bin/")) QCOMPARE(ReadAll(installed), ReadAll(sameAs));
+    if (!sameAs.isEmpty() && !path.startsWith("bin/")) QCOMPARE(FileBytes(installed), FileBytes(sameAs));
     if (path.startsWith("bin/")) QVERIFY(QFileInfo(installed).isExecutable());
   }
 
@@ -168,7 +168,7 @@ class TestInstallPrefix : public QObject {
     const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
     QVERIFY2(out.contains("\n  " + QDir::cleanPath(prefix_ + "/share/kelvane") + "\n"), qPrintable(out));
     QVERIFY2(out.contains("\n  " + dataHome.path() + "/kelvane/hrdata.dat\n"), qPrintable(out));
-    QCOMPARE(EntriesOf(working.path()), QStringList());
+    QCOMPARE(FolderEntries(working.path()), QStringList());
   }
 
   // The same decision in this process, where the windows can be looked at: the Sun, the
@@ -207,7 +207,7 @@ class TestInstallPrefix : public QObject {
       }
       // The starter catalogue, copied for this user, is the one indexed.
       QVERIFY(program.catalogue().NameIndex.size() > 0);
-      QCOMPARE(program.catalogue().NameIndex.size(), int(ReadAll(data + "/hrdata.dat").size() / 523));
+      QCOMPARE(program.catalogue().NameIndex.size(), int(FileBytes(data + "/hrdata.dat").size() / 523));
 
       HelpWindow& help = program.help();
       help.showContents();
@@ -215,7 +215,7 @@ class TestInstallPrefix : public QObject {
       QVERIFY(help.topicNames().contains("THEORY"));
     }
     QDir::setCurrent(old);
-    QCOMPARE(EntriesOf(working.path()), QStringList());
+    QCOMPARE(FolderEntries(working.path()), QStringList());
   }
 };
 

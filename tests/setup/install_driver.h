@@ -2,13 +2,13 @@
 // Installs through the real installer window, as a person does: type the folder, click
 // Install; and runs the installer program itself for its command line.
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
 #include "platform/message_dialog.h"
 #include "setup/Usetup.h"
 #include "setup_fixture.h"
+#include "tests/program_run.h"
 
 // Installs into `dir` (answering Yes when it exists); returns the messages shown.
 inline QStringList InstallThroughWindow(const QString& dir) {
@@ -26,30 +26,9 @@ inline QStringList InstallThroughWindow(const QString& dir) {
   return rec.texts();
 }
 
-struct ProgramRun {
-  int status = -1;
-  QString out, err;
-};
-
 // Runs the staged kvnsetup with `args`, without a display, in the current environment.
 inline ProgramRun RunInstaller(const QStringList& args) {
-  ProgramRun run;
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "xcb");
-  env.remove("DISPLAY");
-  env.remove("WAYLAND_DISPLAY");
-  p.setProcessEnvironment(env);
-  p.start(QDir(qEnvironmentVariable("KVN_RUN_DIR")).filePath("kvnsetup"), args);
-  if (!p.waitForFinished(30000)) {
-    p.kill();
-    p.waitForFinished();
-    return run;
-  }
-  run.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  run.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-  run.err = QString::fromLocal8Bit(p.readAllStandardError());
-  return run;
+  return RunProgram(QDir(qEnvironmentVariable("KVN_RUN_DIR")).filePath("kvnsetup"), args, QString(), true, 30000);
 }
 
 // The lines a run printed, without the final empty one.
