@@ -38,7 +38,6 @@
 #include "setup/install_manifest.h"
 
 namespace {
-
 bool IsAbsolute(const QString& path) { return path.startsWith(QLatin1Char('/')); }
 
 QString JoinPath(const QString& dir, const QString& name) {
