@@ -14,10 +14,14 @@
 #include <QXmlStreamReader>
 
 #include "platform/file_names.h"
+#include "platform/help_markup.h"
+#include "platform/regular_file.h"
+#include "platform/widgets/help_text_browser.h"
 
 namespace {
-// Far beyond any help text; keeps a stray huge file from stalling the window.
-constexpr qint64 kMaxHelpFileBytes = 16 * 1024 * 1024;
+// Ten times the program's own help. The topics' bounds keep the window quick; this keeps
+// a stray huge file from even being read.
+constexpr qint64 kMaxHelpFileBytes = 512 * 1024;
 // The name the installer gives the file, used in the messages.
 const QString kShownName = QStringLiteral("kvn20.hlp");
 
@@ -27,6 +31,8 @@ bool IsTopicStart(const QXmlStreamReader& xml) {
       xml.attributes().value(QLatin1String("class")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
   return classes.contains(QStringLiteral("topic"));
 }
+
+int LineAt(QStringView text, qsizetype offset) { return int(text.left(offset).count(u'\n')) + 1; }
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
@@ -39,7 +45,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
   BackButton = new QPushButton(QStringLiteral("&Back"), this);
   ForwardButton = new QPushButton(QStringLiteral("&Forward"), this);
   CloseButton = new QPushButton(QStringLiteral("Close"), this);
-  HelpText = new QTextBrowser(this);
+  HelpText = new HelpTextBrowser(this);
   ContentsButton->setObjectName(QStringLiteral("ContentsButton"));
   BackButton->setObjectName(QStringLiteral("BackButton"));
   ForwardButton->setObjectName(QStringLiteral("ForwardButton"));
@@ -132,21 +138,18 @@ bool HelpWindow::load(const QString& dir) {
     showMessage(QStringLiteral("The help file %1 could not be found in %2.").arg(kShownName, shownDir));
     return false;
   }
-  QFile file(info.filePath());
-  if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-    const QString reason = info.isFile() ? file.errorString() : QStringLiteral("it is not a file");
-    showMessage(QStringLiteral("The help file %1 in %2 could not be read: %3.").arg(name, shownDir, reason));
-    return false;
-  }
-  if (file.size() > kMaxHelpFileBytes) {
+  const RegularFileRead file = ReadRegularFile(info.filePath(), kMaxHelpFileBytes, true);
+  if (file.status == RegularFileRead::Status::TooLarge) {
     showMessage(QStringLiteral("The help file %1 in %2 is too large to be a help file.").arg(name, shownDir));
     return false;
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFile::NoError) {
-    showMessage(QStringLiteral("The help file %1 in %2 could not be read: %3.").arg(name, shownDir, file.errorString()));
+  if (!file.ok()) {
+    const QString reason =
+        file.status == RegularFileRead::Status::NotRegular ? QStringLiteral("it is not a file") : file.error;
+    showMessage(QStringLiteral("The help file %1 in %2 could not be read: %3.").arg(name, shownDir, reason));
     return false;
   }
+  const QByteArray& bytes = file.bytes;
   QStringDecoder utf8(QStringDecoder::Utf8);
   const QString text = utf8(bytes);
   auto damaged = [&](const QString& why) {
@@ -197,7 +200,16 @@ bool HelpWindow::load(const QString& dir) {
         style += xml.readElementText();
       }
     } else if (xml.isEndElement() && depth > 0) {
-      if (--depth == 0) topics[topicName].html = text.mid(topicStart, tokenStart - topicStart);
+      if (--depth == 0) {
+        QString html = text.mid(topicStart, tokenStart - topicStart);
+        const HelpMarkupCheck check = CheckHelpTopic(html);
+        if (!check.ok()) {
+          return damaged(QStringLiteral("the topic %1 %2 (line %3)")
+                             .arg(topicName, HelpMarkupFaultText(check))
+                             .arg(LineAt(text, topicStart + check.offset)));
+        }
+        topics[topicName].html = std::move(html);
+      }
     }
     tokenEnd = xml.characterOffset();
   }
@@ -206,12 +218,15 @@ bool HelpWindow::load(const QString& dir) {
         QStringLiteral("line %1, column %2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(xml.errorString()));
   }
   if (!topics.contains(QString::fromLatin1(kContents))) return damaged(QStringLiteral("it has no contents topic"));
+  const HelpMarkupCheck styleCheck = CheckHelpStyle(style);
+  if (!styleCheck.ok()) return damaged(QStringLiteral("its style sheet %1").arg(HelpMarkupFaultText(styleCheck)));
 
   topics_ = std::move(topics);
   order_ = std::move(order);
   numbered_ = std::move(numbered);
   styleSheet_ = style;
   HelpText->document()->setDefaultStyleSheet(styleSheet_);
+  HelpText->setFolder(QDir(dir).absolutePath());
   return true;
 }
 

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class HelpTextBrowser;
 class QPushButton;
-class QTextBrowser;
 class QUrl;
 
 // The help window over the help file kvn20.hlp, an HTML document of named topics.
@@ -15,7 +15,9 @@ class QUrl;
 // per topic: the id is the topic's context string (the contents topic is "CONTENTS"),
 // data-context its optional help-topic number. The window shows one topic at a time;
 // links between topics are written href="#NAME". A missing, unreadable or damaged file
-// gives a message inside the window; the caller goes on either way.
+// gives a message inside the window; the caller goes on either way. A topic must keep the
+// bounds of platform/help_markup.h and the file its size limit, or the file counts as
+// damaged; pictures come only from the file's own folder.
 class HelpWindow : public QWidget {
   Q_OBJECT
  public:
@@ -70,7 +72,7 @@ class HelpWindow : public QWidget {
   QStringList back_;
   QStringList forward_;
 
-  QTextBrowser* HelpText = nullptr;
+  HelpTextBrowser* HelpText = nullptr;
   QPushButton* ContentsButton = nullptr;
   QPushButton* BackButton = nullptr;
   QPushButton* ForwardButton = nullptr;

@@ -1,5 +1,8 @@
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -7,7 +10,9 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "platform/widgets/help_window.h"
 
@@ -45,6 +50,66 @@ QStringList LinksShown(HelpWindow& w) {
   }
   return links;
 }
+
+// A help file whose contents topic is `topic` (from line 2 on), styled by `style`.
+QByteArray HelpFileWith(const QString& topic, const QString& style = QString()) {
+  return ("<html><head><style>" + style + "</style></head><body>\n<div class=\"topic\" id=\"CONTENTS\">" + topic +
+          "</div>\n</body></html>")
+      .toUtf8();
+}
+
+QString Nested(const QString& open, const QString& close, int n) { return open.repeated(n) + "x" + close.repeated(n); }
+
+QByteArray Png(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+// Whether anything in the document came from a file: red text (the style sheets below
+// colour paragraphs red) or a background picture (a refused one is a single pixel).
+bool ShowsAnyFileContent(QTextDocument* doc) {
+  auto picture = [](const QBrush& b) { return b.style() == Qt::TexturePattern && b.texture().size() != QSize(1, 1); };
+  QList<QTextFrame*> frames{doc->rootFrame()};
+  while (!frames.isEmpty()) {
+    QTextFrame* f = frames.takeLast();
+    if (picture(f->frameFormat().background())) return true;
+    frames << f->childFrames();
+  }
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    if (picture(b.blockFormat().background())) return true;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      if (f.foreground().color() == QColor(Qt::red) || picture(f.background())) return true;
+    }
+  }
+  return false;
+}
+
+// A help folder inside a folder of its own, with files outside it, a picture in it and
+// files that are no pictures: a FIFO, links out and to a device, one too large.
+struct HostileFolder {
+  QTemporaryDir root;
+  QString help;
+  bool make() {
+    const QDir d(root.path());
+    help = d.filePath("help");
+    const QByteArray red = "p { color: #ff0000; }";
+    return d.mkdir("help") && write(d.filePath("outside.png"), Png(3, 2)) && write(d.filePath("outside.css"), red) &&
+           write(help + "/inside.png", Png(5, 4)) && write(help + "/inside.css", red) &&
+           mkfifo(QFile::encodeName(help + "/fifo").constData(), 0600) == 0 &&
+           QFile::link("/dev/zero", help + "/zero") && QFile::link("../outside.png", help + "/link.png") &&
+           QFile(help + "/big.png").open(QIODevice::WriteOnly) && QFile(help + "/big.png").resize(2 * 1024 * 1024);
+  }
+  static bool write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+  }
+};
 
 // Clicks the link whose text is `text`, where a person would.
 bool ClickLink(HelpWindow& w, const QString& text) {
@@ -338,6 +403,163 @@ class TestHelp : public QObject {
     // Back leads to the topic read before the failed request.
     QTest::mouseClick(Button(w, "BackButton"), Qt::LeftButton);
     QCOMPARE(w.currentTopic(), QString("CONTENTS"));
+  }
+
+  // Topics the text engine would take seconds over, or overflow its stack on, are refused
+  // before they are shown, with the damaged-file message in the window.
+  void hostileTopicsAreRefused_data() {
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("why");
+    const QString tables = "the topic CONTENTS nests tables more than 4 deep (line 2)";
+    const QString level = "<table><tr><td>", levelEnd = "</td></tr></table>";
+    QTest::newRow("3,000 nested tables") << Nested(level, levelEnd, 3000) << "" << tables;
+    QTest::newRow("20 nested tables") << Nested(level, levelEnd, 20) << "" << tables;
+    QTest::newRow("20,000 nested lists") << Nested("<ul><li>", "</li></ul>", 20000) << ""
+                                         << "the topic CONTENTS nests elements more than 32 deep (line 2)";
+    QTest::newRow("tables in CDATA sections") << QString("<![CDATA[ > <table><tr><td> ]]>").repeated(20) << "" << tables;
+    QTest::newRow("self-closed cells and rows") << QString("<td/><tr/>").repeated(20) << ""
+                                                << "the topic CONTENTS has <td> out of place (line 2)";
+    QTest::newRow("a span of 9,999 columns")
+        << QString("<table><tr><td colspan=\"9999\">x</td></tr></table>").repeated(100) << ""
+        << "the topic CONTENTS has tables of more than 2048 cells (line 2)";
+    QTest::newRow("cell padding of 2,000,000,000") << "<table cellpadding=\"2000000000\"><tr><td>x</td></tr></table>"
+                                                   << ""
+                                                   << "the topic CONTENTS has a number that is not a plain number "
+                                                      "below 10000 (line 2)";
+    QTest::newRow("a word of 200,000 letters") << "<p>\n" + QString(200000, 'x') + "</p>" << ""
+                                               << "the topic CONTENTS has a word of more than 4096 characters (line 3)";
+    QTest::newRow("sibling rules") << "<p>x</p>" << "h1 ~ p { color: red; }"
+                                   << "its style sheet has a rule with + or ~";
+    QTest::newRow("line of the fault") << "<p>a</p>\n<p>b</p>\n\n" + Nested(level, levelEnd, 5) << ""
+                                       << "the topic CONTENTS nests tables more than 4 deep (line 5)";
+  }
+  void hostileTopicsAreRefused() {
+    QFETCH(QString, topic);
+    QFETCH(QString, style);
+    QFETCH(QString, why);
+    HelpFolder folder;
+    QVERIFY(folder.write("kvn20.hlp", HelpFileWith(topic, style)));
+    HelpWindow w;
+    w.setDirectory(folder.dir.path());
+    w.showContents();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.currentTopic(), QString());
+    QCOMPARE(Shown(w), QString("The help file kvn20.hlp in %1 is damaged: %2.")
+                           .arg(QDir::toNativeSeparators(folder.dir.path()), why));
+    QVERIFY(w.topicNames().isEmpty());
+  }
+
+  // What stays within the bounds is shown.
+  void topicsWithinTheBoundsAreShown_data() {
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<int>("cells");
+    QTest::newRow("4 nested tables") << Nested("<table><tr><td>", "</td></tr></table>", 4) << 1;
+    QTest::newRow("32 nested elements") << Nested("<div>", "</div>", 32) << 1;
+    QTest::newRow("table of 2048 cells")
+        << "<table>" + ("<tr>" + QString("<td>x</td>").repeated(32) + "</tr>").repeated(64) + "</table>" << 2048;
+  }
+  void topicsWithinTheBoundsAreShown() {
+    QFETCH(QString, topic);
+    QFETCH(int, cells);
+    HelpFolder folder;
+    QVERIFY(folder.write("kvn20.hlp", HelpFileWith(topic)));
+    HelpWindow w;
+    w.setDirectory(folder.dir.path());
+    w.showContents();
+    QCOMPARE(w.currentTopic(), QString("CONTENTS"));
+    QCOMPARE(Shown(w).count('x'), cells);
+  }
+
+  // A file of 512 KiB is read; one byte more is not.
+  void sizeLimitOfTheFile_data() {
+    QTest::addColumn<int>("extra");
+    QTest::newRow("at the limit") << 0;
+    QTest::newRow("one byte over") << 1;
+  }
+  void sizeLimitOfTheFile() {
+    QFETCH(int, extra);
+    QByteArray file = HelpFileWith("<p>x</p>");
+    file.insert(file.indexOf("</body>"), QByteArray(512 * 1024 + extra - file.size(), '\n'));
+    HelpFolder folder;
+    QVERIFY(folder.write("kvn20.hlp", file));
+    HelpWindow w;
+    w.setDirectory(folder.dir.path());
+    w.showContents();
+    if (extra == 0) {
+      QCOMPARE(w.currentTopic(), QString("CONTENTS"));
+    } else {
+      QCOMPARE(Shown(w), QString("The help file kvn20.hlp in %1 is too large to be a help file.")
+                             .arg(QDir::toNativeSeparators(folder.dir.path())));
+    }
+  }
+
+  // A topic gets pictures from the help file's folder only, and only regular files of a
+  // bounded size: nothing outside, no style sheet file, never a device or a FIFO (which
+  // would block the window for good).
+  void resourcesComeOnlyFromTheHelpFolder_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("served");
+    const int image = QTextDocument::ImageResource, sheet = QTextDocument::StyleSheetResource;
+    auto img = [](const QString& src) { return QString("<img src=\"%1\"/>").arg(src); };
+    auto link = [](const QString& href) {
+      return QString("<link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"/>").arg(href);
+    };
+    QTest::newRow("picture in the folder") << "" << img("inside.png") << image << "inside.png" << true;
+    QTest::newRow("picture, other letter case") << "" << img("Inside.PNG") << image << "Inside.PNG" << true;
+    for (const QString& src : {QString("/etc/passwd"), QString("../../etc/os-release"), QString("../outside.png"),
+                               QString("ROOT/outside.png"), QString("file://ROOT/outside.png"), QString("link.png"),
+                               QString("/dev/zero"), QString("zero"), QString("fifo"), QString("big.png")})
+      QTest::newRow(qPrintable("img " + src)) << "" << img(src) << image << src << false;
+    for (const QString& href : {QString("/etc/passwd"), QString("../outside.css"), QString("inside.css")})
+      QTest::newRow(qPrintable("link " + href)) << "" << link(href) << sheet << href << false;
+    QTest::newRow("style attribute url()") << "" << "<p style=\"background-image: url(ROOT/outside.png)\">y</p>" << image
+                                           << "ROOT/outside.png" << false;
+    QTest::newRow("style sheet url()") << "p { background-image: url(../outside.png); }" << "" << image
+                                       << "../outside.png" << false;
+    QTest::newRow("style sheet @import") << "@import url(../outside.css);" << "" << sheet << "../outside.css" << false;
+    QTest::newRow("table background") << "" << "<table background=\"../outside.png\"><tr><td>y</td></tr></table>"
+                                      << image << "../outside.png" << false;
+    QTest::newRow("cell background") << "" << "<table><tr><td background=\"/etc/passwd\">y</td></tr></table>" << image
+                                     << "/etc/passwd" << false;
+  }
+  void resourcesComeOnlyFromTheHelpFolder() {
+    QFETCH(QString, style);
+    QFETCH(QString, markup);
+    QFETCH(int, type);
+    QFETCH(QString, url);
+    QFETCH(bool, served);
+    HostileFolder folder;
+    QVERIFY(folder.make());
+    const QString root = folder.root.path();
+    for (QString* s : {&style, &markup, &url}) s->replace("ROOT", root);
+    QVERIFY(HostileFolder::write(folder.help + "/kvn20.hlp", HelpFileWith("<p>Topic text</p>" + markup, style)));
+    // In the help file's folder, as the calculator runs: a picture the window itself does
+    // not serve must not be read through the working directory either.
+    const QString old = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.help));
+    HelpWindow w;
+    w.showContents();
+    QDir::setCurrent(old);
+    QCOMPARE(w.currentTopic(), QString("CONTENTS"));
+    QVERIFY(Shown(w).startsWith("Topic text"));
+    QVERIFY(!ShowsAnyFileContent(Text(w)->document()));
+    // Pictures come as pictures (the inside one 5 x 4, the outside one 3 x 2), refused
+    // ones as one clear pixel; style sheets as nothing.
+    const QVariant asked = Text(w)->loadResource(type, QUrl(url));
+    const QVariant held = Text(w)->document()->resource(type, QUrl(url));
+    if (type == QTextDocument::StyleSheetResource) {
+      QCOMPARE(asked.toByteArray(), QByteArray());
+      QCOMPARE(held.toByteArray(), QByteArray());
+      return;
+    }
+    const QSize size = served ? QSize(5, 4) : QSize(1, 1);
+    QCOMPARE(qvariant_cast<QImage>(asked).size(), size);
+    QCOMPARE(qvariant_cast<QPixmap>(held).size(), size);
+    if (!served) QCOMPARE(qAlpha(qvariant_cast<QImage>(asked).pixel(0, 0)), 0);
   }
 
   // The file's own style reaches the screen (headings in the file's colour).
