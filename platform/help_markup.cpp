@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <climits>
 
 using namespace HelpLimits;
 
@@ -71,7 +72,8 @@ bool IsNumericAttribute(QStringView key) {
 // One topic, read the way the engine's HTML parser reads it.
 class TopicScanner {
  public:
-  explicit TopicScanner(QStringView s) : s_(s), n_(s.size()) {}
+  TopicScanner(QStringView s, int styleRules)
+      : s_(s), n_(s.size()), maxElements_(kMaxStyleMatches / (qint64(std::max(styleRules, 0)) + 1)) {}
 
   HelpMarkupCheck run() {
     if (n_ > kMaxTopicLength) {
@@ -209,7 +211,10 @@ class TopicScanner {
   bool startTag(qsizetype tagStart) {
     const Word nameWord = readWord();
     if (!readName(nameWord)) return fail(HelpMarkupFault::Unreadable, tagStart);
-    if (++elements_ > kMaxElements) return fail(HelpMarkupFault::TooManyElements, tagStart);
+    if (++elements_ > maxElements_) {
+      result_.limit = maxElements_;
+      return fail(HelpMarkupFault::TooManyElements, tagStart);
+    }
     const QString name = nameWord.text(s_).toString().toLower();
     qint64 colspan = 1;
     qint64 rowspan = 1;
@@ -312,23 +317,27 @@ class TopicScanner {
   QStringView s_;
   qsizetype n_;
   qsizetype i_ = 0;
+  const qint64 maxElements_;
   QStringList open_;
   QVarLengthArray<OpenTable, kMaxTableDepth + 1> tables_;
   qint64 closedCells_ = 0;
   int paragraphs_ = 0;
-  int elements_ = 0;
+  qint64 elements_ = 0;
   HelpMarkupCheck result_;
 };
 
 }  // namespace
 
-HelpMarkupCheck CheckHelpTopic(QStringView html) { return TopicScanner(html).run(); }
+HelpMarkupCheck CheckHelpTopic(QStringView html, int styleRules) { return TopicScanner(html, styleRules).run(); }
+
+int StyleRuleCount(QStringView css) { return int(std::min<qsizetype>(css.count(u'{'), INT_MAX)); }
 
 HelpMarkupCheck CheckHelpStyle(QStringView css) {
   HelpMarkupCheck check;
   int rules = 0;
   for (qsizetype j = 0; j < css.size(); ++j) {
     const QChar c = css[j];
+    // Every rule is matched against every element shown; StyleRuleCount counts the same.
     if (c == u'{' && ++rules > kMaxStyleRules) {
       check.fault = HelpMarkupFault::TooManyRules;
       check.offset = j;
@@ -360,7 +369,7 @@ QString HelpMarkupFaultText(const HelpMarkupCheck& check) {
     case HelpMarkupFault::TablesTooLarge:
       return QStringLiteral("has tables of more than %1 cells").arg(kMaxTableCells);
     case HelpMarkupFault::TooManyElements:
-      return QStringLiteral("has more than %1 tags").arg(kMaxElements);
+      return QStringLiteral("has more than %1 tags").arg(check.limit);
     case HelpMarkupFault::WordTooLong:
       return QStringLiteral("has a word of more than %1 characters").arg(kMaxWordLength);
     case HelpMarkupFault::BadNumber:

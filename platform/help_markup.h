@@ -19,7 +19,7 @@ inline constexpr qsizetype kMaxTopicLength = 512 * 1024;  // characters
 inline constexpr int kMaxDepth = 32;                        // elements open at once
 inline constexpr int kMaxTableDepth = 4;                    // tables open at once
 inline constexpr qint64 kMaxTableCells = 2048;              // rows x columns, all tables of a topic
-inline constexpr int kMaxElements = 8192;                   // tags in a topic
+inline constexpr qint64 kMaxStyleMatches = 65536;           // tags x (style rules + 1)
 inline constexpr int kMaxWordLength = 4096;                 // text between two blanks
 inline constexpr int kMaxNumberDigits = 4;                  // lengths, spans and sizes below 10,000
 inline constexpr int kMaxStyleRules = 64;                   // rules of the file's style sheet
@@ -31,7 +31,7 @@ enum class HelpMarkupFault {
   TooDeep,         // more than kMaxDepth elements open at once
   TablesTooDeep,   // more than kMaxTableDepth tables open at once
   TablesTooLarge,  // more than kMaxTableCells cells
-  TooManyElements, // more than kMaxElements tags
+  TooManyElements, // more tags than kMaxStyleMatches allows with the style sheet's rules
   WordTooLong,     // more than kMaxWordLength characters without a blank
   BadNumber,       // a length, span or size that is no plain number below 10,000
   Misplaced,       // an element where the engine would move it (or a style element)
@@ -44,14 +44,20 @@ struct HelpMarkupCheck {
   HelpMarkupFault fault = HelpMarkupFault::None;
   qsizetype offset = 0;  // where the tag or text at fault starts
   QString element;       // the misplaced element's name
+  qint64 limit = 0;      // the number of tags allowed, for TooManyElements
   bool ok() const { return fault == HelpMarkupFault::None; }
 };
 
-// Checks one topic's HTML (what the help window shows at once).
-HelpMarkupCheck CheckHelpTopic(QStringView html);
+// Checks one topic's HTML (what the help window shows at once), to be shown with a style
+// sheet of `styleRules` rules (see StyleRuleCount): the engine matches every rule against
+// every tag.
+HelpMarkupCheck CheckHelpTopic(QStringView html, int styleRules = 0);
 
 // Checks the help file's style sheet (CSS text), which applies to every element shown.
 HelpMarkupCheck CheckHelpStyle(QStringView css);
+
+// The number of rules a style sheet has at the most (its opening braces).
+int StyleRuleCount(QStringView css);
 
 // What is wrong, as words that follow "the topic NAME" or "its style sheet", e.g.
 // "nests tables more than 4 deep".

@@ -161,6 +161,7 @@ bool HelpWindow::load(const QString& dir) {
   QHash<QString, Topic> topics;
   QStringList order;
   QHash<int, QString> numbered;
+  QHash<QString, qint64> starts;  // where each topic's HTML starts in the text
   QString style;
 
   // Each topic's HTML is its div's inner text, cut from the file as written.
@@ -201,14 +202,8 @@ bool HelpWindow::load(const QString& dir) {
       }
     } else if (xml.isEndElement() && depth > 0) {
       if (--depth == 0) {
-        QString html = text.mid(topicStart, tokenStart - topicStart);
-        const HelpMarkupCheck check = CheckHelpTopic(html);
-        if (!check.ok()) {
-          return damaged(QStringLiteral("the topic %1 %2 (line %3)")
-                             .arg(topicName, HelpMarkupFaultText(check))
-                             .arg(LineAt(text, topicStart + check.offset)));
-        }
-        topics[topicName].html = std::move(html);
+        topics[topicName].html = text.mid(topicStart, tokenStart - topicStart);
+        starts.insert(topicName, topicStart);
       }
     }
     tokenEnd = xml.characterOffset();
@@ -220,6 +215,14 @@ bool HelpWindow::load(const QString& dir) {
   if (!topics.contains(QString::fromLatin1(kContents))) return damaged(QStringLiteral("it has no contents topic"));
   const HelpMarkupCheck styleCheck = CheckHelpStyle(style);
   if (!styleCheck.ok()) return damaged(QStringLiteral("its style sheet %1").arg(HelpMarkupFaultText(styleCheck)));
+  for (const QString& topic : std::as_const(order)) {
+    const HelpMarkupCheck check = CheckHelpTopic(topics[topic].html, StyleRuleCount(style));
+    if (!check.ok()) {
+      return damaged(QStringLiteral("the topic %1 %2 (line %3)")
+                         .arg(topic, HelpMarkupFaultText(check))
+                         .arg(LineAt(text, starts.value(topic) + check.offset)));
+    }
+  }
 
   topics_ = std::move(topics);
   order_ = std::move(order);

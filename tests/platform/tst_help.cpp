@@ -429,6 +429,9 @@ class TestHelp : public QObject {
                                                       "below 10000 (line 2)";
     QTest::newRow("a word of 200,000 letters") << "<p>\n" + QString(200000, 'x') + "</p>" << ""
                                                << "the topic CONTENTS has a word of more than 4096 characters (line 3)";
+    QTest::newRow("32 rules against 2,000 tags") << QString("<b/>").repeated(2000)
+                                                 << QString("* { color: blue; } ").repeated(32)
+                                                 << "the topic CONTENTS has more than 1985 tags (line 2)";
     QTest::newRow("sibling rules") << "<p>x</p>" << "h1 ~ p { color: red; }"
                                    << "its style sheet has a rule with + or ~";
     QTest::newRow("line of the fault") << "<p>a</p>\n<p>b</p>\n\n" + Nested(level, levelEnd, 5) << ""

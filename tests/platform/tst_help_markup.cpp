@@ -127,8 +127,8 @@ class TestHelpMarkup : public QObject {
     QTest::newRow("cells of many tables") << QString("<table><tr>" + QString("<td>x</td>").repeated(100) + "</tr></table>")
                                                  .repeated(21)
                                           << F::TablesTooLarge << -1 << "has tables of more than 2048 cells";
-    QTest::newRow("8193 tags") << QString("<b/>").repeated(8193) << F::TooManyElements << 8192 * 4
-                               << "has more than 8192 tags";
+    QTest::newRow("65,537 tags") << QString("<b/>").repeated(65537) << F::TooManyElements << 65536 * 4
+                                 << "has more than 65536 tags";
     QTest::newRow("longer than 512 KiB") << QString(512 * 1024 + 1, ' ') << F::TooLong << 512 * 1024
                                          << "is longer than 524288 characters";
   }
@@ -141,6 +141,24 @@ class TestHelpMarkup : public QObject {
     QCOMPARE(check.fault, fault);
     if (offset >= 0) QCOMPARE(check.offset, qsizetype(offset));
     QCOMPARE(HelpMarkupFaultText(check), text);
+  }
+
+  // Every style rule is matched against every tag: the more rules, the fewer tags.
+  void tagsAllowedShrinkWithTheStyleRules_data() {
+    QTest::addColumn<int>("rules");
+    QTest::addColumn<int>("tags");
+    QTest::newRow("no rules") << 0 << 65536;
+    QTest::newRow("the help's 5 rules") << 5 << 10922;
+    QTest::newRow("64 rules") << 64 << 1008;
+  }
+  void tagsAllowedShrinkWithTheStyleRules() {
+    QFETCH(int, rules);
+    QFETCH(int, tags);
+    QVERIFY(CheckHelpTopic(QString("<b/>").repeated(tags), rules).ok());
+    const HelpMarkupCheck over = CheckHelpTopic(QString("<b/>").repeated(tags + 1), rules);
+    QCOMPARE(over.fault, HelpMarkupFault::TooManyElements);
+    QCOMPARE(HelpMarkupFaultText(over), QString("has more than %1 tags").arg(tags));
+    QCOMPARE(StyleRuleCount(QString("p { }").repeated(rules)), rules);
   }
 
   // What the check counts is what the engine builds, where reading the text as XML would
