@@ -81,6 +81,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   *argv = args.data();
 
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The offscreen platform's notes on every window shown would drown the fuzzer's report.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+      std::fprintf(stderr, "%s\n", qPrintable(text));
+      std::abort();
+    }
+  });
   static QApplication app(*argc, *argv);
   root = new QTemporaryDir();
   require(root->isValid(), "temporary folder");
