@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_descriptor.h"
 #include "platform/file_names.h"
 
 namespace {
@@ -25,14 +26,6 @@ RegularFileRead Refused(RegularFileRead::Status status) {
   return r;
 }
 
-// Closes the descriptor on every way out.
-struct Descriptor {
-  int fd;
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 }  // namespace
 
 RegularFileRead ReadRegularFile(const QString& path, qint64 maxBytes, bool followLinks) {
@@ -46,7 +39,7 @@ RegularFileRead ReadRegularFile(const QString& path, qint64 maxBytes, bool follo
   // writer, then refused below.
   int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   if (!followLinks) flags |= O_NOFOLLOW;
-  const Descriptor file{::open(name.constData(), flags)};
+  const FileDescriptor file(::open(name.constData(), flags));
   if (file.fd < 0) return errno == ELOOP ? Refused(RegularFileRead::Status::NotRegular) : Fails(errno);
   if (::fstat(file.fd, &st) != 0) return Fails(errno);
   if (!S_ISREG(st.st_mode)) return Refused(RegularFileRead::Status::NotRegular);

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include "platform/widgets/help_window.h"
+#include "tests/file_contents.h"
 
 namespace {
 QString SourceHelpFile() {
@@ -99,15 +100,12 @@ struct HostileFolder {
     const QDir d(root.path());
     help = d.filePath("help");
     const QByteArray red = "p { color: #ff0000; }";
-    return d.mkdir("help") && write(d.filePath("outside.png"), Png(3, 2)) && write(d.filePath("outside.css"), red) &&
-           write(help + "/inside.png", Png(5, 4)) && write(help + "/inside.css", red) &&
+    return d.mkdir("help") && WriteFileBytes(d.filePath("outside.png"), Png(3, 2)) &&
+           WriteFileBytes(d.filePath("outside.css"), red) && WriteFileBytes(help + "/inside.png", Png(5, 4)) &&
+           WriteFileBytes(help + "/inside.css", red) &&
            mkfifo(QFile::encodeName(help + "/fifo").constData(), 0600) == 0 &&
            QFile::link("/dev/zero", help + "/zero") && QFile::link("../outside.png", help + "/link.png") &&
            QFile(help + "/big.png").open(QIODevice::WriteOnly) && QFile(help + "/big.png").resize(2 * 1024 * 1024);
-  }
-  static bool write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
   }
 };
 
@@ -539,7 +537,7 @@ class TestHelp : public QObject {
     QVERIFY(folder.make());
     const QString root = folder.root.path();
     for (QString* s : {&style, &markup, &url}) s->replace("ROOT", root);
-    QVERIFY(HostileFolder::write(folder.help + "/kvn20.hlp", HelpFileWith("<p>Topic text</p>" + markup, style)));
+    QVERIFY(WriteFileBytes(folder.help + "/kvn20.hlp", HelpFileWith("<p>Topic text</p>" + markup, style)));
     // In the help file's folder, as the calculator runs: a picture the window itself does
     // not serve must not be read through the working directory either.
     const QString old = QDir::currentPath();

@@ -13,6 +13,7 @@
 
 #include "platform/help_markup.h"
 #include "platform/regular_file.h"
+#include "tests/file_contents.h"
 
 Q_DECLARE_METATYPE(HelpMarkupFault)
 Q_DECLARE_METATYPE(RegularFileRead::Status)
@@ -37,10 +38,6 @@ int EngineTableDepth(const QString& html) {
   return deepest;
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 }  // namespace
 
 class TestHelpMarkup : public QObject {
@@ -228,7 +225,7 @@ class TestHelpMarkup : public QObject {
     QFETCH(RegularFileRead::Status, status);
     QTemporaryDir dir;
     const QDir d(dir.path());
-    QVERIFY(WriteFile(d.filePath("file"), "0123456789"));
+    QVERIFY(WriteFileBytes(d.filePath("file"), "0123456789"));
     QCOMPARE(mkfifo(QFile::encodeName(d.filePath("fifo")).constData(), 0600), 0);
     QVERIFY(d.mkdir("folder"));
     QVERIFY(QFile::link("file", d.filePath("link")));
@@ -266,9 +263,9 @@ class TestHelpMarkup : public QObject {
     QTemporaryDir root;
     const QDir d(root.path());
     QVERIFY(d.mkpath("help/sub"));
-    QVERIFY(WriteFile(d.filePath("outside.png"), "outside"));
-    QVERIFY(WriteFile(d.filePath("help/pic.png"), "inside"));
-    QVERIFY(WriteFile(d.filePath("help/sub/pic.png"), "below"));
+    QVERIFY(WriteFileBytes(d.filePath("outside.png"), "outside"));
+    QVERIFY(WriteFileBytes(d.filePath("help/pic.png"), "inside"));
+    QVERIFY(WriteFileBytes(d.filePath("help/sub/pic.png"), "below"));
     QVERIFY(QFile::link("../outside.png", d.filePath("help/out.png")));
     url.replace("ROOT", root.path());
     QCOMPARE(ReadFolderFile(d.filePath("help"), QUrl(url), 100), bytes);
