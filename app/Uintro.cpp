@@ -3,20 +3,19 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadialGradient>
-#include <QScreen>
 #include <QTimer>
 
 #include "app/Umain.h"
 #include "app/program.h"
-#include "platform/widgets/help_window.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/help_window.h"
+#include "platform/widgets/screen_placement.h"
 
 namespace {
 
@@ -124,11 +123,7 @@ TIntro::TIntro(Program& program, QWidget* parent)
 void TIntro::SetTitleInterval(int ms) { Timer1->setInterval(ms); }
 
 void TIntro::showEvent(QShowEvent* event) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this);
   // The title's timer runs from the first showing and never again once it has stopped.
   if (!timerStarted_) {
     timerStarted_ = true;
@@ -160,9 +155,13 @@ void TIntro::FormHide() {
 
 void TIntro::FormClose() {
   if (program_.helpOpen()) program_.help().quit();
-  // The title window is the program's main window: closing it ends the program, whatever
-  // other window is still open.
+  // The program ends with the title window, whatever other window is still open.
   QCoreApplication::quit();
+}
+
+void TIntro::EndProgram() {
+  ending_ = true;
+  close();
 }
 
 void TIntro::hideEvent(QHideEvent* event) {
@@ -171,8 +170,21 @@ void TIntro::hideEvent(QHideEvent* event) {
 }
 
 void TIntro::closeEvent(QCloseEvent* event) {
+  if (!ending_) {
+    // Closed by the window manager (Alt+F4, its close box): the window's own way out,
+    // "OK" for the About box and the timer for the title. Only the main window ends the
+    // program.
+    event->ignore();
+    if (!isVisible()) return;
+    if (IntroCloseButton->isHidden())
+      Timer1Timer();
+    else
+      IntroCloseButtonClick();
+    return;
+  }
   QDialog::closeEvent(event);
-  if (event->isAccepted()) FormClose();
+  event->accept();
+  FormClose();
 }
 
 void TIntro::mouseReleaseEvent(QMouseEvent* event) {

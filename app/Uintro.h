@@ -8,8 +8,8 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-// The title window, later the About box. The program lives as long as it does: closing
-// it ends the program.
+// The title window, later the About box. The program lives as long as it does; the main
+// window's closing closes it for good, which ends the program.
 class TIntro : public QDialog {
   Q_OBJECT
  public:
@@ -29,6 +29,8 @@ class TIntro : public QDialog {
   void IntroCloseButtonClick();
   void FormHide();
   void FormClose();
+  // Closes the window for good: the program ends. Any other close only dismisses it.
+  void EndProgram();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -50,4 +52,5 @@ class TIntro : public QDialog {
   QPushButton* IntroCloseButton = nullptr;
   QTimer* Timer1 = nullptr;
   bool timerStarted_ = false;
+  bool ending_ = false;
 };

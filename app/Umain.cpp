@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QToolButton>
@@ -26,6 +25,7 @@
 #include "model/spectral_scale.h"
 #include "model/stellar_model.h"
 #include "platform/widgets/hints.h"
+#include "platform/widgets/screen_placement.h"
 #include "platform/widgets/spin_button.h"
 #include "views/Uscale.h"
 #include "views/Usize.h"
@@ -238,20 +238,6 @@ QImage ArrowImage(bool right, const QColor& c) {
   return img;
 }
 
-// The class list: a move of the selection by a key counts as a click on the new item.
-class SpectralList : public QListWidget {
- public:
-  using QListWidget::QListWidget;
-  std::function<void()> onKeyMove;
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    const int before = currentRow();
-    QListWidget::keyPressEvent(e);
-    if (currentRow() != before && onKeyMove) onKeyMove();
-  }
-};
-
 }  // namespace
 
 TMAIN::TMAIN(Program& program, QWidget* parent) : QMainWindow(parent), program_(program) {
@@ -409,8 +395,7 @@ void TMAIN::CreateControls() {
   PN_SpC->setAccessibleName(QStringLiteral("Spectral Class"));
   Label9 = MakeLabel(PN_SpC, "Label9", QStringLiteral("Spectral Class"), 12, 4, ArialFont(13));
   SetTextColour(Label9, kPurple);
-  auto* list = new SpectralList(PN_SpC);
-  SpcSelect2 = list;
+  SpcSelect2 = new QListWidget(PN_SpC);
   SpcSelect2->setObjectName(QStringLiteral("SpcSelect2"));
   SpcSelect2->setGeometry(28, 23, 57, 178);
   SpcSelect2->setFont(ArialFont(13, true));
@@ -421,7 +406,6 @@ void TMAIN::CreateControls() {
     auto* item = new QListWidgetItem(QString::fromLatin1(row.Class), SpcSelect2);
     item->setSizeHint(QSize(0, 16));
   }
-  list->onKeyMove = [this] { SpcSelect2Click(); };
 
   PN_HRInfo = MakePanel(client, "PN_HRInfo", QRect(212, 37, 149, 65), 1, QFrame::Raised);
   {
@@ -519,10 +503,9 @@ void TMAIN::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!centred_) {
     centred_ = true;
-    if (QScreen* s = screen()) {
-      const QRect avail = s->availableGeometry();
-      move(avail.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    CentreOnScreen(*this);
+  } else if (!event->spontaneous()) {
+    KeepOnScreen(*this);
   }
   if (!shownOnce_) {
     shownOnce_ = true;
@@ -533,6 +516,23 @@ void TMAIN::showEvent(QShowEvent* event) {
 void TMAIN::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
+}
+
+// The size view is this window's tool window: it leaves with it when it is minimised and
+// comes back with it.
+void TMAIN::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  TSize& view = program_.sizeView();
+  if (isMinimized()) {
+    if (view.isVisible()) {
+      sizeViewAway_ = true;
+      view.hide();
+    }
+  } else if (sizeViewAway_) {
+    sizeViewAway_ = false;
+    view.show();
+  }
 }
 
 void TMAIN::ConnectStarImage(QWidget* image) {
@@ -606,8 +606,14 @@ bool TMAIN::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TMAIN::KeyFilter(QObject* watched, QKeyEvent* event) {
+  // The arrow keys only move the list's selection; Enter applies it, Escape leaves the
+  // star as it was.
   if (watched == SpcSelect2 && event->key() == Qt::Key_Escape) {
     HideSpectralList();
+    return true;
+  }
+  if (watched == SpcSelect2 && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    SpcSelect2Click();
     return true;
   }
   if ((watched == SB_temp || watched == SB_Lum) &&
@@ -732,7 +738,11 @@ void TMAIN::ShowReadouts(const ReadoutTexts& texts) {
 }
 
 void TMAIN::SetBrightnessBarPosition(int position) { SB_Lum->setValue(position); }
-void TMAIN::SetTemperatureBarPosition(int position) { SB_temp->setValue(position); }
+// The recalculation puts the bars where the star is: no move of the user's waits any more.
+void TMAIN::SetTemperatureBarPosition(int position) {
+  SB_temp->setValue(position);
+  barMoved_ = false;
+}
 
 void TMAIN::SetSpectralButtonCaption(const QString& caption) {
   SpectralButton->setText(caption);
@@ -750,6 +760,7 @@ void TMAIN::HideSpectralList() {
 void TMAIN::SB_tempChange() {
   CurrentStar& star = program_.star();
   if (star.SyncingScrollBars) return;
+  barMoved_ = true;
   star.StarTemperature = SB_temp->value() * 10.0;
   EB_Temp->setText(FormatFixed(star.StarTemperature, 6, 0));
 }
@@ -757,6 +768,7 @@ void TMAIN::SB_tempChange() {
 void TMAIN::SB_LumChange() {
   CurrentStar& star = program_.star();
   if (star.SyncingScrollBars) return;
+  barMoved_ = true;
   const int p = SB_Lum->value();
   double b;
   QString text;
@@ -836,6 +848,21 @@ void TMAIN::EnterClick() {
   star.StarTemperature = *t;
   star.StarBrightness = *b;
   RecalculateStar();
+}
+
+bool TMAIN::FinishPendingInput() {
+  // The magnitude box is finished as its Enter key does, the others as "&Enter" does.
+  if (EB_Mv->isModified()) {
+    lastCheckRejected_ = false;
+    EB_MvExit();
+    if (lastCheckRejected_) return false;
+  }
+  if (barMoved_ || EB_Temp->isModified() || EB_Bri->isModified()) {
+    lastCheckRejected_ = false;
+    EnterClick();
+    if (lastCheckRejected_) return false;
+  }
+  return true;
 }
 
 void TMAIN::SpinButton1UpClick() {

@@ -56,6 +56,11 @@ class TMAIN : public QMainWindow, public StarDisplay {
   void PlacePlottedStar(qint16 column, qint16 row, double t, double mv, int mode, double radius,
                         const QString& radiusText, const QString& name);
 
+  // A bar moved, or a box typed in, since the last recalculation leaves a half-entered
+  // star: the commands finish it first, as Enter would. False when a box refused its
+  // text (its message has been shown) and the command must not go on.
+  bool FinishPendingInput();
+
   // Gives a run-time star image the mouse handlers of the template HRStar.
   void ConnectStarImage(QWidget* image);
 
@@ -237,6 +242,7 @@ class TMAIN : public QMainWindow, public StarDisplay {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
@@ -259,6 +265,9 @@ class TMAIN : public QMainWindow, public StarDisplay {
   // start a second check.
   bool checkingBox_ = false;
   bool lastCheckRejected_ = false;
+  bool barMoved_ = false;
+  // The size view was showing when this window was minimised; it comes back with it.
+  bool sizeViewAway_ = false;
   // The button pressed when a box was left with bad input: the press that moved the focus
   // away ended in the message, so it must not go on to click the button.
   QPointer<QWidget> swallowPress_;

@@ -2,12 +2,14 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "app/Umain.h"
 #include "app/program.h"
 #include "catalogue/Data.h"
 #include "catalogue/Getdata.h"
 #include "platform/widgets/hints.h"
+#include "platform/widgets/screen_placement.h"
 #include "views/Prnt.h"
 #include "views/Uscale.h"
 #include "views/Usize.h"
@@ -110,16 +112,22 @@ void TMAIN::ShowHints1Click() {
 }
 
 void TMAIN::SizeButtonClick() {
+  if (!FinishPendingInput()) return;
   TSize& view = program_.sizeView();
   view.repaint();
+  // Right of this window; where that is off the screen, left of it; else as near as fits.
   const QRect frame = frameGeometry();
-  view.move(frame.right() + 1, frame.top());
+  const QMargins margins = FrameMarginsOf(view);
+  const int viewWidth = view.width() + margins.left() + margins.right();
+  KeepOnScreen(view, {QPoint(frame.right() + 1, frame.top()), QPoint(frame.left() - viewWidth, frame.top())});
   view.show();
   view.raise();
   view.update();
 }
 
 void TMAIN::ScaleButtonClick() {
+  // The finished star may be no giant after all.
+  if (!FinishPendingInput() || !ScaleButton->isEnabled()) return;
   TScale& model = program_.scaleModel();
   model.update();
   model.exec();

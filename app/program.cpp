@@ -27,7 +27,7 @@ Program::Program(const DataLocations& where) : locations_(where) {
   undelete_ = std::make_unique<TUndeleteForm>(*this);
   query_ = std::make_unique<TQueryForm>(*this);
   scale_ = std::make_unique<TScale>(*this);
-  size_ = std::make_unique<TSize>(*this);
+  size_ = std::make_unique<TSize>(*this, main_.get());
 }
 
 Program::~Program() {

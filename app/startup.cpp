@@ -24,7 +24,7 @@ void TMAIN::FormShow() {
   RecalculateStar();
 }
 
-void TMAIN::FormClose() { program_.intro().close(); }
+void TMAIN::FormClose() { program_.intro().EndProgram(); }
 
 void TMAIN::Close1Click() { close(); }
 

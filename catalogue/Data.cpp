@@ -13,7 +13,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
@@ -27,6 +26,7 @@
 #include "platform/message_dialog.h"
 #include "views/Uscale.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/screen_placement.h"
 
 namespace {
 
@@ -384,10 +384,7 @@ void TDataEntry::ShowModal() {
 void TDataEntry::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-  }
+  CentreOnScreen(*this);
   FormShow();
 }
 

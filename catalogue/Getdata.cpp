@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -11,7 +10,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSet>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -29,6 +27,7 @@
 #include "platform/hourglass_cursor.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/screen_placement.h"
 
 namespace {
 
@@ -377,10 +376,7 @@ void TGData::SetRecordButtonsEnabled(bool enabled) {
 void TGData::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (event->spontaneous()) return;
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-  }
+  CentreOnScreen(*this);
   FormShow();
 }
 

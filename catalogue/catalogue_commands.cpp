@@ -19,6 +19,7 @@ void TMAIN::AddDataClick() {
 }
 
 void TMAIN::SaveDataClick() {
+  if (!FinishPendingInput()) return;
   CurrentStar& star = program_.star();
   CatalogueSession& s = program_.catalogue();
   // A star that carries a name may already be in the catalogue under it.

@@ -1,15 +1,14 @@
 #include "diagram/Uquery.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "app/program.h"
 #include "model/numeric.h"
+#include "platform/widgets/screen_placement.h"
 
 namespace {
 
@@ -57,11 +56,7 @@ TQueryForm::TQueryForm(Program& program, QWidget* parent)
 }
 
 void TQueryForm::showEvent(QShowEvent* event) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this);
   QDialog::showEvent(event);
   FormShow();
 }

@@ -37,6 +37,7 @@ QPixmap StarPicture(const DataLocations& where, double t) {
 }  // namespace
 
 void TMAIN::PlotButtonClick() {
+  if (!FinishPendingInput()) return;
   CurrentStar& star = program_.star();
   HRClearButton->setEnabled(true);
   if (star.StarLabel.isEmpty()) program_.query().exec();

@@ -8,8 +8,9 @@
 #include <QPainterPath>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
+#include <QStyle>
 #include <functional>
 
 #include "app/Umain.h"
@@ -17,6 +18,7 @@
 #include "model/luminosity_class.h"
 #include "model/numeric.h"
 #include "platform/widgets/form_printer.h"
+#include "platform/widgets/screen_placement.h"
 #include "views/size_layout.h"
 
 namespace {
@@ -49,6 +51,27 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QPo
 void SetCaption(QLabel* label, const QString& caption) {
   label->setText(caption);
   label->adjustSize();
+}
+
+// The box of a remark line, and the sizes its text is drawn at.
+constexpr int kRemarkWidth = 413;
+constexpr int kRemarkHeight = 22;
+constexpr int kLargestRemarkPixels = 19;
+// Every line the data-entry memo breaks its remarks into fits at 13 px; a longer line from
+// elsewhere goes smaller still rather than being cut off.
+constexpr int kSmallestRemarkPixels = 1;
+
+// The line at the largest size at which its text fits the box, in the middle of its row.
+void FitRemarkLine(QLabel* line) {
+  const QString shown = TrimTrailingSpaces(line->text());
+  QFont font = line->font();
+  for (int pixels = kLargestRemarkPixels; pixels >= kSmallestRemarkPixels; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(shown) < kRemarkWidth) break;
+  }
+  line->setFont(font);
+  line->adjustSize();
+  line->resize(qMin(line->width(), kRemarkWidth), kRemarkHeight);
 }
 
 // A rectangle shape: white fill inside a black 1-pixel border.
@@ -136,52 +159,59 @@ TPrintForm::TPrintForm(Program& program, QWidget* parent)
       program_(program) {
   setObjectName(QStringLiteral("TPrintForm"));
   setWindowTitle(QStringLiteral("Kelvane Report"));
-  setFixedSize(548, 564);
+  setFixedSize(kPageSize);
   setAutoFillBackground(true);
   SetFormColor(QGuiApplication::palette().color(QPalette::Button));
 
-  LB_Name = MakeLabel(this, "LB_Name", QStringLiteral("Star Name:"), {5, 10}, true, false);
-  LB_Name2 = MakeLabel(this, "LB_Name2", QStringLiteral(" Also Known As: "), {5, 40}, true, false);
-  LB_SpectralClass = MakeLabel(this, "LB_SpectralClass", QStringLiteral("Spectral Class:"), {5, 70}, true, false);
-  LB_Temperature = MakeLabel(this, "LB_Temperature", QStringLiteral("Temperature:"), {295, 70}, true, false);
-  LB_Radius = MakeLabel(this, "LB_Radius", QStringLiteral("Theoretical Radius (x Sun):"), {5, 100}, true, false);
-  LB_Mv = MakeLabel(this, "LB_Mv", QStringLiteral("Mv:"), {390, 100}, true, false);
-  Label1 = MakeLabel(this, "Label1", QStringLiteral("Size Relationship"), {185, 135}, true, false);
+  // The page: what is shown and printed. It scrolls only on a screen too small for it.
+  page_ = new QWidget;
+  page_->setObjectName(QStringLiteral("Page"));
+  page_->setFixedSize(kPageSize);
+  page_->setAutoFillBackground(true);
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidget(page_);
+  scroll_->setGeometry(rect());
+  QWidget* const page = page_;
 
-  Shape1 = new ShapeBox(this);
+  LB_Name = MakeLabel(page, "LB_Name", QStringLiteral("Star Name:"), {5, 10}, true, false);
+  LB_Name2 = MakeLabel(page, "LB_Name2", QStringLiteral(" Also Known As: "), {5, 40}, true, false);
+  LB_SpectralClass = MakeLabel(page, "LB_SpectralClass", QStringLiteral("Spectral Class:"), {5, 70}, true, false);
+  LB_Temperature = MakeLabel(page, "LB_Temperature", QStringLiteral("Temperature:"), {295, 70}, true, false);
+  LB_Radius = MakeLabel(page, "LB_Radius", QStringLiteral("Theoretical Radius (x Sun):"), {5, 100}, true, false);
+  LB_Mv = MakeLabel(page, "LB_Mv", QStringLiteral("Mv:"), {390, 100}, true, false);
+  Label1 = MakeLabel(page, "Label1", QStringLiteral("Size Relationship"), {185, 135}, true, false);
+
+  Shape1 = new ShapeBox(page);
   Shape1->setObjectName(QStringLiteral("Shape1"));
   Shape1->setGeometry(120, 160, 300, 225);
-  PB_Size = new PaintBox(this, [this](QPainter& canvas) { PB_SizePaint(canvas); });
+  PB_Size = new PaintBox(page, [this](QPainter& canvas) { PB_SizePaint(canvas); });
   PB_Size->setObjectName(QStringLiteral("PB_Size"));
   PB_Size->setGeometry(120, 160, 300, 225);
   PB_Size->setAccessibleName(QStringLiteral("Size Relationship"));
-  Label2 = MakeLabel(this, "Label2", QStringLiteral("Our Sun"), {160, 195}, true, true);
-  Label3 = MakeLabel(this, "Label3", QStringLiteral("Star"), {370, 260}, true, true);
-  LB_Radius2 = MakeLabel(this, "LB_Radius2", QStringLiteral("Radius: "), {125, 360}, false, true);
+  Label2 = MakeLabel(page, "Label2", QStringLiteral("Our Sun"), {160, 195}, true, true);
+  Label3 = MakeLabel(page, "Label3", QStringLiteral("Star"), {370, 260}, true, true);
+  LB_Radius2 = MakeLabel(page, "LB_Radius2", QStringLiteral("Radius: "), {125, 360}, false, true);
 
-  Label4 = MakeLabel(this, "Label4", QStringLiteral("Comments:"), {5, 385}, true, false);
-  Shape2 = new ShapeBox(this);
+  Label4 = MakeLabel(page, "Label4", QStringLiteral("Comments:"), {5, 385}, true, false);
+  Shape2 = new ShapeBox(page);
   Shape2->setObjectName(QStringLiteral("Shape2"));
   Shape2->setGeometry(55, 410, 436, 141);
   for (int i = 0; i < kCommentLines; ++i) {
     const QByteArray name = "Cmt" + QByteArray::number(i);
-    Cmt[i] = MakeLabel(this, name.constData(), kUnderscores, {68, 415 + 25 * i}, false, true);
+    Cmt[i] = MakeLabel(page, name.constData(), kUnderscores, {68, 415 + 25 * i}, false, true);
   }
-  Cmt[0]->setFixedSize(413, 22);  // the first line keeps its size; the others fit their text
+  Cmt[0]->setFixedSize(kRemarkWidth, kRemarkHeight);  // the first line keeps its size; the others fit their text
 
-  PrintButton = MakeButton(this, "PrintButton", QStringLiteral("Print"), PrinterPicture(),
+  PrintButton = MakeButton(page, "PrintButton", QStringLiteral("Print"), PrinterPicture(),
                            QStringLiteral("Print This Form"), QRect(10, 230, 96, 71));
-  CloseButton = MakeButton(this, "CloseButton", QStringLiteral("OK"), CheckMarkPicture(),
+  CloseButton = MakeButton(page, "CloseButton", QStringLiteral("OK"), CheckMarkPicture(),
                            QStringLiteral("Return to Kelvane"), QRect(435, 230, 96, 71));
   CloseButton->setDefault(true);
   connect(PrintButton, &QPushButton::clicked, this, &TPrintForm::PrintButtonClick);
   connect(CloseButton, &QPushButton::clicked, this, &TPrintForm::CloseButtonClick);
 
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame(QPoint(), size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this);
 }
 
 void TPrintForm::SetFormColor(const QColor& colour) {
@@ -191,8 +221,26 @@ void TPrintForm::SetFormColor(const QColor& colour) {
 }
 
 void TPrintForm::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) {
+    FitToScreen();
+    FormShow();
+  }
   QDialog::showEvent(event);
+}
+
+void TPrintForm::FitToScreen() {
+  const QSize limit = ClientSizeOnScreen(*this, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  QSize client = kPageSize;
+  if (client.height() > limit.height() || client.width() > limit.width()) {
+    // Room for the scroll bar of the side that scrolls.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+    if (client.height() > limit.height()) client.rwidth() += bar;
+    if (client.width() > limit.width()) client.rheight() += bar;
+    client = client.boundedTo(limit);
+  }
+  setFixedSize(client);
+  scroll_->setGeometry(rect());
+  KeepOnScreen(*this);
 }
 
 void TPrintForm::FormShow() {
@@ -227,7 +275,8 @@ void TPrintForm::FormShow() {
     LB_Name2->setVisible(false);
     for (int i = 0; i < kCommentLines; ++i) SetCaption(Cmt[i], kUnderscores);
   }
-  Cmt[0]->setFixedSize(413, 22);
+  for (QLabel* line : Cmt) FitRemarkLine(line);
+  Cmt[0]->setFixedSize(kRemarkWidth, kRemarkHeight);
 }
 
 void TPrintForm::PB_SizePaint(QPainter& canvas) {
@@ -259,7 +308,7 @@ void TPrintForm::PrintButtonClick() {
   PrintButton->hide();
   CloseButton->hide();
   SetFormColor(Qt::white);
-  PrintWidgetToFit(*this, printer);
+  PrintWidgetToFit(*page_, printer);
 }
 
 void TPrintForm::CloseButtonClick() { close(); }

@@ -1,19 +1,23 @@
 #pragma once
 #include <QDialog>
+#include <QSize>
 
 class Program;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 // The one-page report of the current star, laid out like the printed page. Its labels
-// are filled each time it becomes visible; printing sends the window's image to a page.
+// are filled each time it becomes visible and each time a command asks for it again;
+// printing sends the page's image to a printed page.
 class TPrintForm : public QDialog {
   Q_OBJECT
  public:
   explicit TPrintForm(Program& program, QWidget* parent = nullptr);
 
   static constexpr double kEndRadius = 0.55;
+  static constexpr QSize kPageSize{548, 564};
   static constexpr int kCommentLines = 5;
 
   QLabel* LB_Name = nullptr;
@@ -44,6 +48,10 @@ class TPrintForm : public QDialog {
 
  private:
   void SetFormColor(const QColor& colour);
+  // The window fits its screen; on a screen smaller than the page the page scrolls.
+  void FitToScreen();
 
   Program& program_;
+  QScrollArea* scroll_ = nullptr;
+  QWidget* page_ = nullptr;
 };

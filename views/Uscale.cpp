@@ -5,10 +5,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
+#include <QShowEvent>
 
 #include "app/Umain.h"
 #include "app/program.h"
+#include "platform/widgets/screen_placement.h"
 #include "views/scale_layout.h"
 
 namespace {
@@ -78,11 +79,12 @@ TScale::TScale(Program& program, QWidget* parent)
   BT_Return->setDefault(true);
   connect(BT_Return, &QPushButton::clicked, this, &TScale::BT_ReturnClick);
 
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame(QPoint(), size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this);
+}
+
+void TScale::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) KeepOnScreen(*this);
+  QDialog::showEvent(event);
 }
 
 void TScale::BT_ReturnClick() { close(); }

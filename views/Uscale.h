@@ -28,6 +28,7 @@ class TScale : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void FormPaint(QPainter& canvas);

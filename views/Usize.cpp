@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 #include "app/program.h"
+#include "platform/widgets/screen_placement.h"
 #include "views/size_layout.h"
 
 namespace {
@@ -27,8 +27,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QPo
 }  // namespace
 
 TSize::TSize(Program& program, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       program_(program) {
   setObjectName(QStringLiteral("TSize"));
   setWindowTitle(QStringLiteral("Size Relationship"));
@@ -42,11 +41,7 @@ TSize::TSize(Program& program, QWidget* parent)
   Label2 = MakeLabel(this, "Label2", QStringLiteral("Star"), {172, 84});
   Label2->setAutoFillBackground(true);  // opaque on black; Label1 stays transparent
 
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame(QPoint(), size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this);
 }
 
 void TSize::paintEvent(QPaintEvent*) {

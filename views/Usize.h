@@ -5,7 +5,8 @@ class Program;
 class QLabel;
 
 // The relative size view: the star beside the Sun, their discs in the true ratio of their
-// radii. Not modal; it follows the current star at every paint.
+// radii. Not modal; it follows the current star at every paint. Given the main window as
+// its parent it is that window's tool window: above it, and gone while it is minimised.
 class TSize : public QWidget {
   Q_OBJECT
  public:

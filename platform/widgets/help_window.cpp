@@ -17,6 +17,7 @@
 #include "platform/help_markup.h"
 #include "platform/regular_file.h"
 #include "platform/widgets/help_text_browser.h"
+#include "platform/widgets/screen_placement.h"
 
 namespace {
 // Ten times the program's own help. The topics' bounds keep the window quick; this keeps
@@ -119,6 +120,17 @@ void HelpWindow::quit() { close(); }
 void HelpWindow::present() {
   // A minimised help window comes back; a maximised one stays maximised.
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  if (!isVisible()) {
+    // It opens wholly on the screen, made smaller where the screen is: centred the first
+    // time, then where it was left.
+    resize(ClientSizeOnScreen(*this, size()));
+    if (placed_) {
+      KeepOnScreen(*this);
+    } else {
+      placed_ = true;
+      CentreOnScreen(*this);
+    }
+  }
   show();
   raise();
   activateWindow();

@@ -64,6 +64,7 @@ class HelpWindow : public QWidget {
 
   QString directory_;
   bool loaded_ = false;
+  bool placed_ = false;
   QString styleSheet_;
   QHash<QString, Topic> topics_;
   QStringList order_;

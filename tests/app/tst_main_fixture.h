@@ -13,6 +13,18 @@
 #include "app/Umain.h"
 #include "app/program.h"
 
+// Opens a menu of the bar with its access key and picks items by theirs, as a person
+// does with the keyboard.
+inline void ChooseByKeys(QWidget* window, const QList<Qt::Key>& keys) {
+  QTest::keyClick(window, keys.front(), Qt::AltModifier);
+  for (int i = 1; i < keys.size(); ++i) {
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY2(popup, "no menu open");
+    QTest::keyClick(popup, keys[i]);
+  }
+  QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
 class MainWindowFixture {
  public:
   // shown: show the main window as the title window does and wait until it is on screen.

@@ -477,25 +477,55 @@ class TestMainInputs : public QObject {
     QCOMPARE(f.text("EB_Mv"), QStringLiteral(" 4.83"));
   }
 
-  // An arrow key in the list applies the next class at once and closes the list.
+  // The arrow keys move the list's selection and nothing more; Enter applies the class
+  // selected and closes the list.
   void classListByKeys_data() {
-    QTest::addColumn<int>("key");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Down from G2: G2.5 shows as G3") << int(Qt::Key_Down) << "G3";
-    QTest::newRow("Up from G2") << int(Qt::Key_Up) << "G1.5";
+    QTest::newRow("Down from G2: G2.5 shows as G3") << QList<int>{Qt::Key_Down} << "G2.5" << "G3";
+    QTest::newRow("Up from G2") << QList<int>{Qt::Key_Up} << "G1.5" << "G1.5";
+    QTest::newRow("Down three, up one") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}
+                                        << "G3" << "G3";
+    QTest::newRow("Home") << QList<int>{Qt::Key_Home} << "O5" << "O5";
   }
   void classListByKeys() {
-    QFETCH(int, key);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, selected);
     QFETCH(QString, caption);
     MainWindowFixture f;
     f.find("SpectralButton")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f.find("SpectralButton"), Qt::Key_Space);
     QVERIFY(f.find("PN_SpC")->isVisible());
-    QCOMPARE(QApplication::focusWidget(), f.find("SpcSelect2"));
-    QTest::keyClick(f.find("SpcSelect2"), Qt::Key(key));
+    auto* list = f.find<QListWidget>("SpcSelect2");
+    QCOMPARE(QApplication::focusWidget(), list);
+    for (int key : keys) {
+      QTest::keyClick(list, Qt::Key(key));
+      QVERIFY(f.find("PN_SpC")->isVisible());
+      QCOMPARE(f.text("SpectralButton"), QStringLiteral("G2"));
+      QCOMPARE(f.text("EB_Temp"), QStringLiteral(" 5,800"));
+    }
+    QCOMPARE(list->currentItem()->text(), selected);
+    QTest::keyClick(list, Qt::Key_Return);
     QVERIFY(!f.find("PN_SpC")->isVisible());
     QCOMPARE(f.text("SpectralButton"), caption);
     QCOMPARE(QApplication::focusWidget(), f.find("SpectralButton"));
+  }
+
+  // Escape after moving the selection: the list closes and the star stays.
+  void classListEscapeAfterMoving() {
+    MainWindowFixture f;
+    QTest::mouseClick(f.find("SpectralButton"), Qt::LeftButton);
+    auto* list = f.find<QListWidget>("SpcSelect2");
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_PageDown);
+    QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY(!f.find("PN_SpC")->isVisible());
+    QCOMPARE(f.text("SpectralButton"), QStringLiteral("G2"));
+    QCOMPARE(f.text("EB_Temp"), QStringLiteral(" 5,800"));
+    // Opened again it starts at the current class.
+    QTest::mouseClick(f.find("SpectralButton"), Qt::LeftButton);
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("G2"));
   }
 
   void classListEscape() {

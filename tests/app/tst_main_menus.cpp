@@ -4,12 +4,26 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 
 #include "catalogue/Data.h"
 #include "catalogue/Getdata.h"
+#include "diagram/Uquery.h"
+#include "diagram/plot_entry.h"
+#include "model/luminosity_class.h"
+#include "model/numeric.h"
+#include "model/recalculation.h"
+#include "model/spectral_scale.h"
+#include "model/stellar_model.h"
+#include "platform/message_dialog.h"
+#include "platform/widgets/form_printer.h"
 #include "platform/widgets/hints.h"
 #include "tst_main_fixture.h"
 #include "views/Prnt.h"
@@ -17,16 +31,24 @@
 #include "views/Usize.h"
 
 namespace {
-// Opens a menu of the bar with its access key and picks items by theirs, as a person
-// does with the keyboard.
-void ChooseByKeys(QWidget* window, const QList<Qt::Key>& keys) {
-  QTest::keyClick(window, keys.front(), Qt::AltModifier);
-  for (int i = 1; i < keys.size(); ++i) {
-    QWidget* popup = QApplication::activePopupWidget();
-    QVERIFY2(popup, "no menu open");
-    QTest::keyClick(popup, keys[i]);
-  }
-  QTRY_VERIFY(!QApplication::activePopupWidget());
+// Drags the bar's slider with the mouse to the right end of its groove.
+void DragToRightEnd(QScrollBar* bar) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.subControls = QStyle::SC_All;
+  option.orientation = bar->orientation();
+  option.state |= QStyle::State_Horizontal;
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  const QRect slider = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+  const QPoint from = slider.center();
+  QTest::mousePress(bar, Qt::LeftButton, {}, from);
+  for (int x = from.x(); x <= bar->width() + 40; x += 20) QTest::mouseMove(bar, QPoint(x, from.y()));
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() + 40, from.y()));
 }
 
 // Asks a control for its tool tip as resting the pointer on it does; the tip shown, or
@@ -182,9 +204,161 @@ class TestMainMenus : public QObject {
     TSize& view = f.program().sizeView();
     QVERIFY(view.isVisible());
     QVERIFY(!view.isModal());
-    QVERIFY(view.x() >= f.window().frameGeometry().right());
+    // Right of the main window where the screen has room for it, else against the
+    // screen's right edge (the placement tests try the other cases).
+    const QRect screen = f.window().screen()->availableGeometry();
+    const QRect main = f.window().frameGeometry();
+    QVERIFY(screen.contains(view.frameGeometry()));
+    if (screen.right() - main.right() >= view.frameGeometry().width())
+      QVERIFY(view.x() >= main.right());
+    else
+      QCOMPARE(view.frameGeometry().right(), screen.right());
     QVERIFY(!QApplication::activeModalWidget());
     view.hide();
+  }
+
+  // Every command that records or shows the star first finishes a half-entered one, as
+  // Enter would: what it records or shows is one consistent star.
+  void commandsFinishAHalfEnteredStar_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("command");
+    for (const char* input : {"temperature bar keys", "brightness bar keys", "temperature bar drag", "typed temperature"})
+      for (const char* command : {"Plot", "Save Star", "Save To File", "Info", "Print", "Relative Size", "Scale Model"})
+        QTest::addRow("%s, %s", input, command) << QString::fromLatin1(input) << QString::fromLatin1(command);
+  }
+  void commandsFinishAHalfEnteredStar() {
+    QFETCH(QString, input);
+    QFETCH(QString, command);
+    MainWindowFixture f;
+    MessageRecorder messages;
+    const PrintDialogHook oldHook = SetPrintDialogHook([](QPrinter&, QWidget*) { return false; });
+    // A giant, so that the scale model is offered before the half-entered change.
+    f.type("EB_Temp", "3400");
+    f.type("EB_Bri", "1000");
+    QTest::keyClick(f.find("EB_Bri"), Qt::Key_Return);
+    QVERIFY(f.find("ScaleButton")->isEnabled());
+
+    CurrentStar& star = f.program().star();
+    auto* tempBar = f.find<QScrollBar>("SB_temp");
+    auto* briBar = f.find<QScrollBar>("SB_Lum");
+    if (input == QLatin1String("temperature bar keys")) {
+      tempBar->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(tempBar, Qt::Key_Home);
+    } else if (input == QLatin1String("brightness bar keys")) {
+      briBar->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(briBar, Qt::Key_End);
+    } else if (input == QLatin1String("temperature bar drag")) {
+      DragToRightEnd(tempBar);
+      QCOMPARE(tempBar->value(), tempBar->maximum());
+    } else {
+      f.type("EB_Temp", "20000");  // no Enter: the box keeps the focus
+    }
+    const QString pendingTemperature = f.text("EB_Temp");
+    const QString pendingBrightness = f.text("EB_Bri");
+
+    // Whatever modal window the command opens is answered as a person would.
+    QStringList seen;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == &f.program().query()) {
+        auto* edit = modal->findChild<QLineEdit*>("EB_PlotQuery");
+        QTest::keyClicks(edit, "Finished");
+        QTest::keyClick(edit, Qt::Key_Return);
+      } else if (modal == &f.program().scaleModel()) {
+        seen << modal->findChild<QLabel*>("LB_Radius3")->text();
+        f.program().scaleModel().reject();
+      } else if (modal == &f.program().report()) {
+        seen << modal->findChild<QLabel*>("LB_Radius")->text() << modal->findChild<QLabel*>("LB_SpectralClass")->text();
+        QTest::mouseClick(modal->findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
+      }
+    });
+    answer.start(10);
+    if (command == QLatin1String("Plot")) QTest::mouseClick(f.find("PlotButton"), Qt::LeftButton);
+    else if (command == QLatin1String("Save Star")) QTest::mouseClick(f.find("SaveData"), Qt::LeftButton);
+    else if (command == QLatin1String("Save To File")) ChooseByKeys(&f.window(), {Qt::Key_F, Qt::Key_S});
+    else if (command == QLatin1String("Info")) QTest::mouseClick(f.find("InfoButton"), Qt::LeftButton);
+    else if (command == QLatin1String("Print")) ChooseByKeys(&f.window(), {Qt::Key_F, Qt::Key_P});
+    else if (command == QLatin1String("Relative Size")) QTest::mouseClick(f.find("SizeButton"), Qt::LeftButton);
+    else QTest::mouseClick(f.find("ScaleButton"), Qt::LeftButton);
+    answer.stop();
+    SetPrintDialogHook(oldHook);
+    QCOMPARE(messages.count(), 0);
+
+    // One consistent star, the one the boxes showed, and the main window shows it.
+    QCOMPARE(FormatFixed(star.StarTemperature, 6, 0), FormatFixed(NumberOfText(RemoveCommasAndSpaces(pendingTemperature)), 6, 0));
+    QCOMPARE(star.StarBrightness, NumberOfText(RemoveCommasAndSpaces(pendingBrightness)));
+    QCOMPARE(star.StarMv, MvOfBrightness(star.StarBrightness));
+    QCOMPARE(star.StarRadius, RadiusOfStar(star.StarTemperature, star.StarMv));
+    qint16 column = 0;
+    QCOMPARE(star.StarSpectralClass, SpectralClassOfTemperature(star.StarTemperature, column));
+    QCOMPARE(f.text("SpectralButton"), star.StarSpectralClass);
+    QCOMPARE(f.find("ScaleButton")->isEnabled(), OffersScaleModel(star.StarRadius));
+
+    // What the command recorded or showed is that star.
+    const QString radius1 = f.text("LB_Radius1");
+    if (command == QLatin1String("Plot")) {
+      QCOMPARE(f.window().PlotCount, qint16(1));
+      const QString entry = f.window().PlotList.Entry(0);
+      QCOMPARE(entry.mid(PlotField::RadiusAt, PlotField::RadiusWidth).trimmed(), star.StarRadiusText.trimmed());
+      QVERIFY(entry.mid(PlotField::ClassAt, PlotField::ClassWidth).startsWith(star.StarSpectralClass + ' '));
+    } else if (command.startsWith(QLatin1String("Save"))) {
+      const StarRecord& record = f.program().catalogue().CurrentRecord;
+      QVERIFY(f.program().dataEntry().isVisible());
+      QCOMPARE(record.Mv, star.StarMv);
+      QCOMPARE(record.SpectralClass, star.StarSpectralClass);
+      QCOMPARE(record.LuminosityClass, EstimateLuminosityClass(star.StarTemperature, star.StarRadius).left(3));
+      f.program().dataEntry().hide();
+    } else if (command == QLatin1String("Info")) {
+      QCOMPARE(seen.value(0), "Theoretical Radius:  " + radius1);
+      QVERIFY(seen.value(1).startsWith("Spectral Class:  " + star.StarSpectralClass));
+    } else if (command == QLatin1String("Print")) {
+      TPrintForm& report = f.program().report();
+      QVERIFY(report.isVisible());
+      QCOMPARE(report.findChild<QLabel*>("LB_Radius")->text(), "Theoretical Radius:  " + radius1);
+      report.hide();
+    } else if (command == QLatin1String("Relative Size")) {
+      QVERIFY(f.program().sizeView().isVisible());
+      f.program().sizeView().hide();
+    } else {
+      // The finished star may be no giant: then no model.
+      QCOMPARE(seen, OffersScaleModel(star.StarRadius) ? QStringList{"Radius: " + f.text("LB_Radius2")} : QStringList());
+    }
+  }
+
+  // With nothing half-entered the commands change nothing: the plotted star keeps its
+  // name, which any recalculation would take.
+  void commandsLeaveAFinishedStarAlone_data() {
+    QTest::addColumn<QString>("command");
+    for (const char* command : {"Plot", "Info", "Print", "Relative Size"})
+      QTest::newRow(command) << QString::fromLatin1(command);
+  }
+  void commandsLeaveAFinishedStarAlone() {
+    QFETCH(QString, command);
+    MainWindowFixture f;
+    const PrintDialogHook oldHook = SetPrintDialogHook([](QPrinter&, QWidget*) { return false; });
+    QTimer::singleShot(0, [&] {
+      auto* edit = f.program().query().findChild<QLineEdit*>("EB_PlotQuery");
+      QTest::keyClicks(edit, "Vega");
+      QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QTest::mouseClick(f.find("PlotButton"), Qt::LeftButton);
+    QCOMPARE(f.window().windowTitle(), QStringLiteral("Kelvane:  Vega"));
+    f.window().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &f.window());
+    QTimer::singleShot(0, [&] {
+      if (QApplication::activeModalWidget() == &f.program().report()) f.program().report().reject();
+    });
+    if (command == QLatin1String("Plot")) QTest::mouseClick(f.find("PlotButton"), Qt::LeftButton);
+    else if (command == QLatin1String("Info")) QTest::mouseClick(f.find("InfoButton"), Qt::LeftButton);
+    else if (command == QLatin1String("Print")) ChooseByKeys(&f.window(), {Qt::Key_F, Qt::Key_P});
+    else QTest::mouseClick(f.find("SizeButton"), Qt::LeftButton);
+    SetPrintDialogHook(oldHook);
+    QCOMPARE(f.program().star().StarLabel, QStringLiteral("Vega"));
+    QCOMPARE(f.window().windowTitle(), QStringLiteral("Kelvane:  Vega"));
+    QCOMPARE(f.window().PlotCount, qint16(command == QLatin1String("Plot") ? 2 : 1));
+    f.program().report().hide();
+    f.program().sizeView().hide();
   }
 
   // "&Scale Model" shows the scale model modally, for a giant.

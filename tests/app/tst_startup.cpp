@@ -1,10 +1,12 @@
 // Program start on real windows: the title window and its timer, the main window's first
 // showing with the catalogue, the About box, and the end of the program.
 #include <QAction>
+#include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <unistd.h>
 
@@ -46,6 +48,8 @@ class TestStartup : public QObject {
   void badCatalogue();
   void closingMainWindowEndsProgram_data();
   void closingMainWindowEndsProgram();
+  void closingTitleWindowKeepsProgram_data();
+  void closingTitleWindowKeepsProgram();
 };
 
 void TestStartup::windowsCreatedHidden() {
@@ -320,6 +324,63 @@ void TestStartup::closingMainWindowEndsProgram() {
   QVERIFY(!f.main().isVisible());
   QVERIFY(!p.intro().isVisible());
   QVERIFY(!p.help().isVisible());
+}
+
+void TestStartup::closingTitleWindowKeepsProgram_data() {
+  QTest::addColumn<bool>("about");
+  QTest::addColumn<QString>("how");
+  for (bool about : {false, true})
+    for (const char* how : {"QWindow::close", "close event", "QWidget::close"})
+      QTest::addRow("%s, %s", about ? "About box" : "title", how) << about << QString::fromLatin1(how);
+}
+
+// Closing the title window as a window manager does (Alt+F4, its close box) never ends
+// the program: for the About box it is "OK", for the title picture it is the timer.
+void TestStartup::closingTitleWindowKeepsProgram() {
+  QFETCH(bool, about);
+  QFETCH(QString, how);
+  ProgramFixture f;
+  Program& p = f.program();
+  TIntro& intro = p.intro();
+  p.start();
+  QVERIFY(QTest::qWaitForWindowExposed(&intro));
+  TMAIN& w = f.main();
+  if (about) {
+    QTest::mouseClick(&intro, Qt::LeftButton, {}, QPoint(280, 150));
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(f.plot(QStringLiteral("Kept")));
+    w.About1->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(&intro));
+    QVERIFY(!w.isEnabled());
+  }
+
+  QTimer::singleShot(0, &intro, [&] {
+    if (how == QLatin1String("QWindow::close")) {
+      intro.windowHandle()->close();
+    } else if (how == QLatin1String("close event")) {
+      QCloseEvent close;
+      QApplication::sendEvent(&intro, &close);
+    } else {
+      intro.close();
+    }
+  });
+  // The program goes on running until this test ends it (a quit of its own returns 0).
+  QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
+  QCOMPARE(QApplication::exec(), 7);
+  QVERIFY(!intro.isVisible());
+  QVERIFY(w.isVisible());
+  QVERIFY(w.isEnabled());
+  QVERIFY(!TitleTimer(intro)->isActive());
+  VerifySun(f);
+  QCOMPARE(w.PlotCount, qint16(about ? 1 : 0));
+  // The main window takes input again, and the About box comes back with its button.
+  f.plot(QStringLiteral("After"));
+  QCOMPARE(w.PlotCount, qint16(about ? 2 : 1));
+  w.About1->trigger();
+  QVERIFY(QTest::qWaitForWindowExposed(&intro));
+  QVERIFY(OkButton(intro)->isVisible());
+  QTest::mouseClick(OkButton(intro), Qt::LeftButton);
+  QVERIFY(w.isEnabled());
 }
 
 QTEST_MAIN(TestStartup)

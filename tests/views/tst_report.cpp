@@ -10,7 +10,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "catalogue/Data.h"
+#include "catalogue/catalogue_file.h"
 #include "model/luminosity_class.h"
+#include "model/numeric.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/form_printer.h"
 #include "tests/views/views_fixture.h"
@@ -73,6 +76,54 @@ Run LongestDarkRun(const QImage& page, int y) {
     }
   }
   return best;
+}
+// A printed report read back: the page at 100 dpi and where the form lies on it.
+struct PrintedPage {
+  QImage page;
+  bool found = false;
+  double across = 0, down = 0;  // page pixels per form pixel
+  double originX = 0, originY = 0;
+  QColor at(QPointF form) const {
+    return QColor(page.pixel(int(originX + form.x() * across), int(originY + form.y() * across)));
+  }
+};
+
+PrintedPage ReadPrintedPage(const QString& pdftoppm, const QString& pdf, const QString& folder) {
+  PrintedPage printed;
+  QProcess raster;
+  raster.start(pdftoppm, {"-r", "100", "-f", "1", "-l", "1", pdf, folder + "/page"});
+  if (!raster.waitForFinished()) return printed;
+  const QStringList pages = QDir(folder).entryList({"page*.ppm"});
+  if (pages.size() != 1) return printed;
+  printed.page = QImage(folder + "/" + pages.first());
+  const QImage& page = printed.page;
+  if (page.isNull()) return printed;
+  // Shape2's border (55, 410) to (490, 550) gives the scale across and down.
+  int bottom = -1;
+  Run edge;
+  for (int y = page.height() - 1; y >= 0 && bottom < 0; --y) {
+    const Run r = LongestDarkRun(page, y);
+    if (r.right - r.left > page.width() / 2) bottom = y, edge = r;
+  }
+  if (bottom <= 0) return printed;
+  int top = bottom - 1;
+  while (top > 0 && qGray(page.pixel(edge.left, top - 1)) < 128) --top;
+  printed.across = (edge.right - edge.left) / 435.0;
+  printed.down = (bottom - top) / 140.0;
+  printed.originX = edge.left - 55 * printed.across;
+  printed.originY = top - 410 * printed.across;
+  printed.found = true;
+  return printed;
+}
+
+// Whether anything is drawn between a remark row's box (68 + 413 wide) and the right
+// border of the comments box (x = 490), in form pixels.
+template <typename PixelAt>
+bool InkPastRemarkBox(int row, PixelAt pixelAt, double step) {
+  for (double y = 415 + 25 * row + 2; y < 415 + 25 * row + 20; y += step)
+    for (double x = 482; x < 489.5; x += step)
+      if (qGray(pixelAt(QPointF(x, y)).rgb()) < 160) return true;
+  return false;
 }
 }  // namespace
 
@@ -393,40 +444,120 @@ class TestReport : public QObject {
     QVERIFY(info.waitForFinished());
     QVERIFY(QString::fromLatin1(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
 
-    QProcess raster;
-    raster.start(pdftoppm, {"-r", "100", "-f", "1", "-l", "1", pdf, calc.folder() + "/page"});
-    QVERIFY(raster.waitForFinished());
-    const QStringList pages = QDir(calc.folder()).entryList({"page*.ppm"});
-    QCOMPARE(pages.size(), 1);
-    const QImage page(calc.folder() + "/" + pages.first());
-    QVERIFY(!page.isNull());
-
-    // Shape2's border (55, 410) to (490, 550) gives the scale across and down.
-    int bottom = -1;
-    Run edge;
-    for (int y = page.height() - 1; y >= 0 && bottom < 0; --y) {
-      const Run r = LongestDarkRun(page, y);
-      if (r.right - r.left > page.width() / 2) bottom = y, edge = r;
-    }
-    QVERIFY(bottom > 0);
-    int top = bottom - 1;
-    while (top > 0 && qGray(page.pixel(edge.left, top - 1)) < 128) --top;
-    const double across = (edge.right - edge.left) / 435.0;
-    const double down = (bottom - top) / 140.0;
-    QVERIFY2(qAbs(across - down) / across < 0.02, qPrintable(QStringLiteral("%1 vs %2").arg(across).arg(down)));
+    const PrintedPage printed = ReadPrintedPage(pdftoppm, pdf, calc.folder());
+    QVERIFY(printed.found);
+    const QImage& page = printed.page;
+    const double across = printed.across;
+    QVERIFY2(qAbs(across - printed.down) / across < 0.02,
+             qPrintable(QStringLiteral("%1 vs %2").arg(across).arg(printed.down)));
     // Fit to the page: the form's width fills the printable width (A4 at 100 dpi is 827
     // pixels across, less the margins).
     QVERIFY2(548 * across > 0.8 * page.width() && 548 * across <= page.width(), qPrintable(QString::number(across)));
 
     // On the page the background is white and the buttons are gone.
-    const double originX = edge.left - 55 * across, originY = top - 410 * across;
-    auto onPage = [&](QPoint p) { return QColor(page.pixel(int(originX + p.x() * across), int(originY + p.y() * across))); };
+    const auto onPage = [&](QPoint p) { return printed.at(p); };
     for (QPoint p : {QPoint(58, 265), QPoint(483, 265), QPoint(20, 240), QPoint(540, 150)})
       QVERIFY2(qGray(onPage(p).rgb()) > 245, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
     report.hide();
   }
 
-  void printMenuShowsWithoutBlockingAndInfoIsRefused() {
+  // Each remark line is drawn at the largest size from 19 px down at which it fits its
+  // box, on screen and on paper; every line the data-entry memo makes fits at 13 px.
+  void remarkLinesStayInsideTheirBox_data() {
+    QTest::addColumn<QString>("typed");    // into the data-entry memo
+    QTest::addColumn<QStringList>("lines");  // or stored as they stand
+    QTest::addColumn<int>("smallest");
+    QTest::newRow("the underscores of a star not from the catalogue") << QString() << QStringList() << 18;
+    QTest::newRow("short remarks") << QString() << QStringList({"Red supergiant", "", "in Orion", "", ""}) << 19;
+    QTest::newRow("the memo's widest lines") << QString(150, 'W') << QStringList() << 13;
+    QTest::newRow("the memo's lines of m") << QString(150, 'm') << QStringList() << 13;
+    QTest::newRow("the memo's lines of words")
+        << QStringLiteral("WOLF 359 MMW: MAXIMUM MAGNITUDE WHEN WATCHED WITH WIDE MIRRORS, MOSTLY IN WINTER "
+                          "WEEKS; WEAK HALO WHOLLY WITHIN MEASUREMENT NOISE, WHICH WE WILL MEASURE AGAIN")
+        << QStringList() << 13;
+    // A file written elsewhere may hold a line the memo never makes: it is drawn smaller
+    // still, whole.
+    QTest::newRow("90 characters from another program") << QString() << QStringList({QString(90, 'W'), "", "", "", ""})
+                                                      << 1;
+  }
+  void remarkLinesStayInsideTheirBox() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, lines);
+    QFETCH(int, smallest);
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    CalculatorFixture calc;
+    QVERIFY(calc.showMain());
+    MessageRecorder messages;
+    if (!typed.isEmpty()) {
+      // Typed into the data-entry dialog's remarks, as it breaks them into lines.
+      TDataEntry& entry = calc.program().dataEntry();
+      entry.ShowModal();
+      auto* memo = entry.findChild<RemarksMemo*>("Mem_Remarks");
+      QVERIFY(memo);
+      memo->setFocus(Qt::TabFocusReason);
+      QTest::keyClicks(memo, typed);
+      lines = memo->DisplayedLines();
+      QVERIFY2(lines.size() >= 4, qPrintable(lines.join('|')));
+      entry.hide();
+    }
+    if (!lines.isEmpty()) {
+      StarRecord& record = calc.program().catalogue().CurrentRecord;
+      record.StarName = record.AltDesignation = "Wolf 359";
+      LinesToRemarks(lines, record);
+      lines = QStringList(record.Remarks.begin(), record.Remarks.end());
+      calc.program().star().StarFromCatalogue = true;
+    } else {
+      lines = QStringList(5, kUnderscores);
+    }
+
+    TPrintForm& report = calc.program().report();
+    report.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&report));
+    const QImage shot = report.grab().toImage();
+    for (int i = 0; i < 5; ++i) {
+      const QString name = QStringLiteral("Cmt%1").arg(i);
+      auto* line = report.findChild<QLabel*>(name);
+      QCOMPARE(line->text(), lines[i]);
+      const int pixels = line->font().pixelSize();
+      QVERIFY2(pixels <= 19 && pixels >= smallest, qPrintable(QStringLiteral("%1 at %2 px").arg(name).arg(pixels)));
+      const QString shown = TrimTrailingSpaces(lines[i]);
+      QFont font = line->font();
+      QVERIFY(QFontMetrics(font).horizontalAdvance(shown) < 413);
+      if (pixels < 19) {
+        font.setPixelSize(pixels + 1);
+        QVERIFY2(QFontMetrics(font).horizontalAdvance(shown) >= 412, qPrintable(name + " could be larger"));
+      }
+      QCOMPARE(line->pos(), QPoint(68, 415 + 25 * i));
+      QVERIFY(line->geometry().right() <= 68 + 413 - 1);
+      QVERIFY2(!InkPastRemarkBox(i, [&](QPointF p) { return QColor(shot.pixel(p.toPoint())); }, 1),
+               qPrintable(name + " runs past its box"));
+      QCOMPARE(QColor(shot.pixel(490, 415 + 25 * i + 11)), QColor(Qt::black));  // the border is whole
+    }
+    QCOMPARE(messages.count(), 0);
+
+    if (pdftoppm.isEmpty()) QSKIP("poppler-utils is needed to look at the printed page");
+    const QString pdf = calc.folder() + "/remarks.pdf";
+    PrintToFile dialog(pdf);
+    QTest::mouseClick(report.findChild<QPushButton*>("PrintButton"), Qt::LeftButton);
+    const PrintedPage printed = ReadPrintedPage(pdftoppm, pdf, calc.folder());
+    QVERIFY(printed.found);
+    for (int i = 0; i < 5; ++i) {
+      QVERIFY2(!InkPastRemarkBox(i, [&](QPointF p) { return printed.at(p); }, 1 / printed.across),
+               qPrintable(QStringLiteral("Cmt%1 runs past its box on paper").arg(i)));
+      if (!lines[i].trimmed().isEmpty()) {
+        // The line is on the page, from its left end on.
+        bool ink = false;
+        for (double x = 68; x < 90 && !ink; x += 0.5)
+          for (double y = 417 + 25 * i; y < 435 + 25 * i && !ink; y += 0.5) ink = qGray(printed.at({x, y}).rgb()) < 160;
+        QVERIFY(ink);
+      }
+    }
+    report.hide();
+  }
+
+  // File, Print shows the report without blocking. While it shows, File, Print again and
+  // Info fill it from the current star and bring it forward; Info does not block either.
+  void printMenuShowsWithoutBlockingAndCommandsShowTheCurrentStar() {
     CalculatorFixture calc;
     QVERIFY(calc.showMain());
     MessageRecorder messages;
@@ -438,22 +569,37 @@ class TestReport : public QObject {
     QVERIFY(report.isVisible());
     QCOMPARE(dialog.asked(), 1);  // the Print button was pressed at once
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    const QString before = Caption(report, "LB_Temperature");
+    QCOMPARE(Caption(report, "LB_Temperature"), QStringLiteral("Temperature:   5,800 K"));
+    // What the main window shows of the current star, as the report words it.
+    const auto current = [&] {
+      return QStringList{"Temperature:  " + calc.control<QLineEdit>("EB_Temp")->text() + " K",
+                         "Theoretical Radius:  " + calc.control<QLabel>("LB_Radius1")->text(),
+                         "Mv: " + calc.control<QLineEdit>("EB_Mv")->text(),
+                         "Radius:  " + calc.control<QLabel>("LB_Radius2")->text()};
+    };
+    const auto shown = [&] {
+      return QStringList{Caption(report, "LB_Temperature"), Caption(report, "LB_Radius"), Caption(report, "LB_Mv"),
+                         Caption(report, "LB_Radius2")};
+    };
+    const QStringList sun = shown();
+    QCOMPARE(sun, current());
 
-    // The main window still works; the report keeps what it showed.
+    // The main window still works; the report keeps what it shows until asked again.
     QVERIFY(calc.enterStar("3400", "1000"));
-    QTest::mouseClick(calc.control<QPushButton>("InfoButton"), Qt::LeftButton);
-    QCOMPARE(messages.count(), 1);
-    QCOMPARE(messages.lastText(), QStringLiteral("Cannot make a visible window modal"));
-    QCOMPARE(messages.messages().back().kind, MsgKind::Error);
-    QCOMPARE(messages.messages().back().buttons, MsgButtons::OK);
-    QVERIFY(report.isVisible());
-    QCOMPARE(Caption(report, "LB_Temperature"), before);
-
-    // File, Print again: brought to the front and printed with the texts it shows.
+    QCOMPARE(shown(), sun);
     printItem->trigger();
     QCOMPARE(dialog.asked(), 2);
-    QCOMPARE(Caption(report, "LB_Temperature"), before);
+    QCOMPARE(shown(), current());
+    QCOMPARE(Caption(report, "LB_SpectralClass"), "Spectral Class:  " + calc.control<QAbstractButton>("SpectralButton")->text() + " I");
+
+    QVERIFY(calc.enterStar("20000", "10"));
+    calc.main().activateWindow();
+    QTest::mouseClick(calc.control<QPushButton>("InfoButton"), Qt::LeftButton);
+    QCOMPARE(messages.count(), 0);
+    QVERIFY(report.isVisible());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QTRY_COMPARE(QApplication::activeWindow(), &report);
+    QCOMPARE(shown(), current());
     QTest::mouseClick(report.findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
     QVERIFY(!report.isVisible());
   }

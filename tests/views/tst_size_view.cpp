@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 #include "tests/views/views_fixture.h"
@@ -23,7 +24,10 @@ class TestSizeView : public QObject {
     QCOMPARE(view.windowTitle(), QStringLiteral("Size Relationship"));
     QCOMPARE(view.minimumSize(), QSize(240, 180));
     QCOMPARE(view.maximumSize(), QSize(240, 180));
-    QVERIFY(view.windowFlags() & Qt::WindowStaysOnTopHint);
+    // The main window's tool window: above it, not above every program on the desktop.
+    QCOMPARE(view.windowType(), Qt::Tool);
+    QCOMPARE(view.parentWidget(), &calc.main());
+    QVERIFY(!(view.windowFlags() & Qt::WindowStaysOnTopHint));
     QVERIFY(view.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(view.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(view.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -144,6 +148,31 @@ class TestSizeView : public QObject {
     QVERIFY(!view.isVisible());
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(&view));
+  }
+
+  // The main window's tool window: its window stands above the main window's, and it goes
+  // away while the main window is minimised and comes back with it.
+  void followsTheMainWindow() {
+    CalculatorFixture calc;
+    QVERIFY(calc.showMain());
+    TSize& view = calc.program().sizeView();
+    QTest::mouseClick(calc.control<QPushButton>("SizeButton"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.windowHandle()->transientParent(), calc.main().windowHandle());
+    QCOMPARE(view.windowHandle()->flags() & Qt::WindowType_Mask, Qt::Tool);
+
+    calc.main().showMinimized();
+    QTRY_VERIFY(!view.isVisible());
+    calc.main().showNormal();
+    QTRY_VERIFY(view.isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    // Closed, it stays closed when the main window comes back.
+    view.close();
+    calc.main().showMinimized();
+    calc.main().showNormal();
+    QTest::qWait(20);
+    QVERIFY(!view.isVisible());
   }
 };
 

@@ -1,0 +1,286 @@
+// Where the calculator's windows open, on the small and the high-density screens of this
+// folder (CTest runs this program once on each): wholly inside the screen's available
+// geometry, at their own place where they fit.
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "app/Uintro.h"
+#include "catalogue/Data.h"
+#include "catalogue/Getdata.h"
+#include "diagram/Uquery.h"
+#include "platform/message_dialog.h"
+#include "platform/widgets/form_printer.h"
+#include "platform/widgets/help_window.h"
+#include "tests/app/tst_main_fixture.h"
+#include "views/Prnt.h"
+#include "views/Uscale.h"
+#include "views/Usize.h"
+
+namespace {
+QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+QString Describe(const QRect& r) {
+  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Whether the window's frame lies wholly on the screen; the message says where it is.
+bool OnScreen(const QWidget& w, QString& where) {
+  where = QStringLiteral("%1 at %2 on %3").arg(w.objectName(), Describe(w.frameGeometry()), Describe(Available()));
+  return Available().contains(w.frameGeometry());
+}
+
+// Print dialogs are cancelled for the length of a test.
+class NoPrintDialog {
+ public:
+  NoPrintDialog() : previous_(SetPrintDialogHook([](QPrinter&, QWidget*) { return false; })) {}
+  ~NoPrintDialog() { SetPrintDialogHook(previous_); }
+
+ private:
+  PrintDialogHook previous_;
+};
+
+// A giant, so that the scale model is offered.
+void EnterGiant(MainWindowFixture& f) {
+  f.type("EB_Temp", "3400");
+  f.type("EB_Bri", "1000");
+  QTest::keyClick(f.find("EB_Bri"), Qt::Key_Return);
+}
+}  // namespace
+
+class TestWindowPlacement : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase();
+  void everyWindowOpensOnTheScreen_data();
+  void everyWindowOpensOnTheScreen();
+  void sizeViewBesideTheMainWindow_data();
+  void sizeViewBesideTheMainWindow();
+  void windowsKeepTheirPlaceWhereTheyFit();
+  void reportFitsTheScreen();
+};
+
+// The screen is the one CTest configured for this run.
+void TestWindowPlacement::initTestCase() {
+  const QString screen = qEnvironmentVariable("KVN_SCREEN");
+  const QScreen* s = QGuiApplication::primaryScreen();
+  if (screen == QLatin1String("1024x768")) {
+    QCOMPARE(Available(), QRect(0, 0, 1024, 768));
+    QCOMPARE(s->devicePixelRatio(), 1.0);
+  } else if (screen == QLatin1String("1920x1080_2x")) {
+    QCOMPARE(Available(), QRect(0, 0, 960, 540));
+    QCOMPARE(s->devicePixelRatio(), 2.0);
+  } else {
+    QSKIP("run by CTest on the screens of tests/app/screens");
+  }
+}
+
+void TestWindowPlacement::everyWindowOpensOnTheScreen_data() {
+  QTest::addColumn<QString>("window");
+  for (const char* w : {"title", "main window", "About box", "relative size", "scale model", "report by Info",
+                        "report by Print", "label dialog", "help", "catalogue browser", "data entry"})
+    QTest::newRow(w) << QString::fromLatin1(w);
+}
+
+void TestWindowPlacement::everyWindowOpensOnTheScreen() {
+  QFETCH(QString, window);
+  MainWindowFixture f(false);
+  MessageRecorder messages;
+  NoPrintDialog noPrint;
+  Program& p = f.program();
+  p.start();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.intro()));
+  QString where;
+  if (window == QLatin1String("title")) {
+    QVERIFY2(OnScreen(p.intro(), where), qPrintable(where));
+    return;
+  }
+  QTest::mouseClick(&p.intro(), Qt::LeftButton, {}, QPoint(280, 150));
+  TMAIN& w = f.window();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  w.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &w);
+
+  // A modal window is looked at while it is open, then closed as a person would.
+  bool looked = false;
+  auto lookAtModal = [&](QWidget* expected, const std::function<void()>& close) {
+    QTimer::singleShot(50, [&, expected, close] {
+      looked = QApplication::activeModalWidget() == expected && OnScreen(*expected, where);
+      close();
+    });
+  };
+  QWidget* opened = nullptr;
+  if (window == QLatin1String("main window")) {
+    opened = &w;
+  } else if (window == QLatin1String("About box")) {
+    ChooseByKeys(&w, {Qt::Key_H, Qt::Key_A});
+    opened = &p.intro();
+  } else if (window == QLatin1String("relative size")) {
+    QTest::mouseClick(f.find("SizeButton"), Qt::LeftButton);
+    opened = &p.sizeView();
+  } else if (window == QLatin1String("scale model")) {
+    EnterGiant(f);
+    lookAtModal(&p.scaleModel(), [&] { p.scaleModel().reject(); });
+    QTest::mouseClick(f.find("ScaleButton"), Qt::LeftButton);
+    QVERIFY2(looked, qPrintable(where));
+    return;
+  } else if (window == QLatin1String("report by Info")) {
+    lookAtModal(&p.report(), [&] { p.report().reject(); });
+    QTest::mouseClick(f.find("InfoButton"), Qt::LeftButton);
+    QVERIFY2(looked, qPrintable(where));
+    return;
+  } else if (window == QLatin1String("report by Print")) {
+    ChooseByKeys(&w, {Qt::Key_F, Qt::Key_P});
+    opened = &p.report();
+  } else if (window == QLatin1String("label dialog")) {
+    lookAtModal(&p.query(), [&] { p.query().reject(); });
+    QTest::mouseClick(f.find("PlotButton"), Qt::LeftButton);
+    QVERIFY2(looked, qPrintable(where));
+    return;
+  } else if (window == QLatin1String("help")) {
+    ChooseByKeys(&w, {Qt::Key_H, Qt::Key_C});
+    opened = &p.help();
+  } else if (window == QLatin1String("catalogue browser")) {
+    QTest::mouseClick(f.find("GetDataButton"), Qt::LeftButton);
+    opened = &p.browser();
+  } else {
+    ChooseByKeys(&w, {Qt::Key_F, Qt::Key_A});
+    opened = &p.dataEntry();
+  }
+  QVERIFY(QTest::qWaitForWindowExposed(opened));
+  QVERIFY2(OnScreen(*opened, where), qPrintable(where));
+  QCOMPARE(messages.count(), 0);
+}
+
+void TestWindowPlacement::sizeViewBesideTheMainWindow_data() {
+  QTest::addColumn<QString>("room");
+  QTest::newRow("room on the right") << "right";
+  QTest::newRow("room on the left only") << "left";
+  QTest::newRow("no room on either side") << "none";
+}
+
+// Right of the main window; where that is off the screen, left of it; where neither side
+// has room, as far right as the screen allows, overlapping it.
+void TestWindowPlacement::sizeViewBesideTheMainWindow() {
+  QFETCH(QString, room);
+  MainWindowFixture f;
+  TMAIN& w = f.window();
+  TSize& view = f.program().sizeView();
+  // The view's frame, measured once it has been on screen.
+  QTest::mouseClick(f.find("SizeButton"), Qt::LeftButton);
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  const QSize viewFrame = view.frameGeometry().size();
+  view.close();
+
+  const QRect area = Available();
+  const QSize mainFrame = w.frameGeometry().size();
+  if (room == QLatin1String("right")) w.move(area.topLeft());
+  else if (room == QLatin1String("left")) w.move(area.right() + 1 - mainFrame.width(), area.top() + 20);
+  else w.move(area.left() + (area.width() - mainFrame.width()) / 2, area.top() + 10);
+  QTRY_COMPARE(w.frameGeometry().topLeft(), w.pos());
+  const QRect main = w.frameGeometry();
+  const bool fitsRight = main.right() + viewFrame.width() <= area.right();
+  const bool fitsLeft = main.left() - viewFrame.width() >= area.left();
+  QCOMPARE(fitsRight, room == QLatin1String("right"));
+  QCOMPARE(fitsLeft, room == QLatin1String("left"));
+
+  QTest::mouseClick(f.find("SizeButton"), Qt::LeftButton);
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  const QRect placed = view.frameGeometry();
+  QString where;
+  QVERIFY2(OnScreen(view, where), qPrintable(where));
+  QCOMPARE(placed.top(), main.top());
+  if (room == QLatin1String("right")) QCOMPARE(placed.left(), main.right() + 1);
+  else if (room == QLatin1String("left")) QCOMPARE(placed.right(), main.left() - 1);
+  else QCOMPARE(placed.right(), area.right());
+}
+
+// A window the user moved keeps that place while it fits there; moved partly off the
+// screen it comes back up and left only as far as it must.
+void TestWindowPlacement::windowsKeepTheirPlaceWhereTheyFit() {
+  MainWindowFixture f;
+  NoPrintDialog noPrint;
+  TPrintForm& report = f.program().report();
+  ChooseByKeys(&f.window(), {Qt::Key_F, Qt::Key_P});
+  QVERIFY(QTest::qWaitForWindowExposed(&report));
+  const QRect area = Available();
+  const QSize frame = report.frameGeometry().size();
+
+  const QPoint mine = area.topLeft() + QPoint(qMax(0, (area.width() - frame.width()) / 3), 0);
+  report.move(mine);
+  QTest::mouseClick(report.CloseButton, Qt::LeftButton);
+  QVERIFY(!report.isVisible());
+  f.window().activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &f.window());
+  ChooseByKeys(&f.window(), {Qt::Key_F, Qt::Key_P});
+  QVERIFY(QTest::qWaitForWindowExposed(&report));
+  QCOMPARE(report.pos(), mine);
+
+  report.move(area.right() + 1 - frame.width() + 60, area.bottom() + 1 - frame.height() + 40);
+  report.hide();
+  f.window().activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &f.window());
+  ChooseByKeys(&f.window(), {Qt::Key_F, Qt::Key_P});
+  QVERIFY(QTest::qWaitForWindowExposed(&report));
+  QString where;
+  QVERIFY2(OnScreen(report, where), qPrintable(where));
+  QCOMPARE(report.frameGeometry().right(), area.right());
+  QCOMPARE(report.frameGeometry().bottom(), area.bottom());
+}
+
+// The report's page is 548 x 564; on a screen with less room the window fits the screen
+// and the page scrolls in it, whole, and prints whole.
+void TestWindowPlacement::reportFitsTheScreen() {
+  MainWindowFixture f;
+  TPrintForm& report = f.program().report();
+  QWidget* page = report.findChild<QWidget*>("Page");
+  QVERIFY(page);
+  auto* scroll = report.findChild<QScrollArea*>();
+  QVERIFY(scroll);
+  bool checked = false;
+  QString where;
+  QTimer::singleShot(50, [&] {
+    QScopeGuard close([&] { QTest::mouseClick(report.CloseButton, Qt::LeftButton); });
+    QVERIFY2(OnScreen(report, where), qPrintable(where));
+    QCOMPARE(page->size(), QSize(548, 564));
+    const QMargins frame(report.geometry().left() - report.frameGeometry().left(),
+                         report.geometry().top() - report.frameGeometry().top(),
+                         report.frameGeometry().right() - report.geometry().right(),
+                         report.frameGeometry().bottom() - report.geometry().bottom());
+    const QSize framedPage = QSize(548, 564).grownBy(frame);
+    const bool pageFits = framedPage.boundedTo(Available().size()) == framedPage;
+    if (pageFits) {
+      QCOMPARE(report.size(), QSize(548, 564));
+      QVERIFY(!scroll->verticalScrollBar()->isVisible());
+      QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    } else {
+      // The bottom of the page is reached with the scroll bar, a page step at a click.
+      QScrollBar* bar = scroll->verticalScrollBar();
+      QVERIFY(bar->isVisible());
+      const auto bottomShows = [&] { return scroll->viewport()->rect().contains(page->mapTo(scroll->viewport(), QPoint(0, 563))); };
+      QVERIFY(!bottomShows());
+      for (int i = 0; i < 20 && bar->value() < bar->maximum(); ++i)
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 20));
+      QCOMPARE(bar->value(), bar->maximum());
+      QVERIFY(bottomShows());
+      QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    }
+    // The whole page, its bottom border included, is what prints.
+    const QImage whole = page->grab().toImage();
+    QCOMPARE(whole.size(), QSize(548, 564) * whole.devicePixelRatio());
+    QCOMPARE(QColor(whole.pixel(QPoint(300, 550) * whole.devicePixelRatio())), QColor(Qt::black));
+    checked = true;
+  });
+  QTest::mouseClick(f.find("InfoButton"), Qt::LeftButton);
+  QVERIFY(checked);
+  QVERIFY(!report.isVisible());
+}
+
+QTEST_MAIN(TestWindowPlacement)
+#include "tst_window_placement.moc"
