@@ -531,6 +531,9 @@ void TMAIN::changeEvent(QEvent* event) {
     }
   } else if (sizeViewAway_) {
     sizeViewAway_ = false;
+    // A window manager that iconified the view with this window has left it minimised;
+    // mapped so, it would take this window back down with it.
+    view.setWindowState(view.windowState() & ~Qt::WindowMinimized);
     view.show();
   }
 }

@@ -167,6 +167,16 @@ class TestSizeView : public QObject {
     QTRY_VERIFY(view.isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(&view));
 
+    // A window manager iconifies a tool window with its main window: the view comes back
+    // as a normal window, not a minimised one (which would iconify the main window again).
+    view.showMinimized();
+    calc.main().showMinimized();
+    QTRY_VERIFY(!view.isVisible());
+    calc.main().showNormal();
+    QTRY_VERIFY(view.isVisible());
+    QVERIFY(!view.isMinimized());
+    QVERIFY(!calc.main().isMinimized());
+
     // Closed, it stays closed when the main window comes back.
     view.close();
     calc.main().showMinimized();
