@@ -1,8 +1,10 @@
 #include "platform/widgets/screen_placement.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
@@ -20,6 +22,40 @@ QRect AvailableArea(const QWidget& window, QPoint frameTopLeft) {
 }
 
 QSize FrameSize(const QWidget& window) { return window.size().grownBy(FrameMarginsOf(window)); }
+
+bool Framed(const QWidget& window) { return window.isVisible() && !OwnFrameMargins(window).isNull(); }
+
+// A window placed before the window manager framed it was placed with a borrowed frame;
+// its own may be larger (a resizable window's border). Once it is known the window is
+// placed once more, where that is needed.
+constexpr char kPlacingWhenFramed[] = "kvnPlacingWhenFramed";
+
+class PlaceWhenFramed : public QObject {
+ public:
+  explicit PlaceWhenFramed(QWidget& window) : QObject(&window), window_(window) {
+    window.setProperty(kPlacingWhenFramed, true);
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && Framed(window_)) {
+      window_.removeEventFilter(this);
+      window_.setProperty(kPlacingWhenFramed, QVariant());
+      deleteLater();
+      // A window that can be resized is made to fit; any window is moved to fit.
+      if (window_.minimumSize() != window_.maximumSize()) window_.resize(ClientSizeOnScreen(window_, window_.size()));
+      KeepOnScreen(window_);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+void PlaceAgainWhenFramed(QWidget& window) {
+  if (!Framed(window) && !window.property(kPlacingWhenFramed).toBool()) new PlaceWhenFramed(window);
+}
 }  // namespace
 
 QPoint PlaceInside(const QRect& area, QSize frame, std::initializer_list<QPoint> places) {
@@ -36,10 +72,9 @@ QPoint PlaceInside(const QRect& area, QSize frame, std::initializer_list<QPoint>
 }
 
 QMargins FrameMarginsOf(const QWidget& window) {
-  if (window.isVisible()) {
-    const QMargins own = OwnFrameMargins(window);
-    if (!own.isNull()) return own;
-  }
+  // Known once the window has been framed, and kept while it is hidden.
+  const QMargins own = OwnFrameMargins(window);
+  if (!own.isNull()) return own;
   // Not framed yet (the window manager frames a window only after it first shows): the
   // frame of a window already on screen is the best guess.
   for (const QWidget* other : QApplication::topLevelWidgets()) {
@@ -66,6 +101,7 @@ void KeepOnScreen(QWidget& window, std::initializer_list<QPoint> frameTopLefts) 
   const QSize frame = FrameSize(window);
   const QPoint to = frameTopLefts.size() ? PlaceInside(area, frame, frameTopLefts) : PlaceInside(area, frame, {own});
   if (to != own) window.move(to);
+  PlaceAgainWhenFramed(window);
 }
 
 void CentreOnScreen(QWidget& window) {
@@ -74,6 +110,7 @@ void CentreOnScreen(QWidget& window) {
   QRect frame(QPoint(), FrameSize(window));
   frame.moveCenter(area.center());
   window.move(PlaceInside(area, frame.size(), {frame.topLeft()}));
+  PlaceAgainWhenFramed(window);
 }
 
 QSize ClientSizeOnScreen(const QWidget& window, QSize wanted) {
