@@ -146,7 +146,9 @@ class Walk : public QObject {
     QWidget* window = Target();
     const bool isMain = window == &p_.mainWindow();
     const bool popup = window->windowType() == Qt::Popup;
-    const int choice = Pick(100);
+    int choice = Pick(100);
+    // The title and the About box are often closed by the window manager's close box.
+    if (window == &p_.intro() && Chance(30)) choice = 99;
     if (popup) {
       if (choice < 70) {
         const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Left, Qt::Key_Right};
@@ -334,7 +336,8 @@ class TestStress : public QObject {
     for (const char* file : {"kvn20.hlp", "hrdata.dat"})
       QFile::copy(QDir(RunDir()).filePath(QLatin1String(file)), f.path(QLatin1String(file)));
     Program& p = f.program();
-    p.intro().SetTitleInterval(40);
+    // Long enough for the first steps to act on the title picture.
+    p.intro().SetTitleInterval(200);
     // The walk never chooses File, Close, the one command that ends the program; the
     // test ends with it.
     f.main().Close1->setEnabled(false);
