@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
-#include <functional>
 
 #include "app/Uintro.h"
 #include "catalogue/Data.h"
@@ -107,14 +106,26 @@ void TestWindowPlacement::everyWindowOpensOnTheScreen() {
   w.activateWindow();
   QTRY_COMPARE(QApplication::activeWindow(), &w);
 
-  // A modal window is looked at while it is open, then closed as a person would.
-  bool looked = false;
-  auto lookAtModal = [&](QWidget* expected, const std::function<void()>& close) {
-    QTimer::singleShot(50, [&, expected, close] {
-      looked = QApplication::activeModalWidget() == expected && OnScreen(*expected, where);
-      close();
-    });
+  // A modal window is looked at while it is open, then closed.
+  struct Modal {
+    const char* row;
+    QDialog* dialog;
+    const char* button;
   };
+  for (const Modal& m : {Modal{"scale model", &p.scaleModel(), "ScaleButton"},
+                         Modal{"report by Info", &p.report(), "InfoButton"},
+                         Modal{"label dialog", &p.query(), "PlotButton"}}) {
+    if (window != QLatin1String(m.row)) continue;
+    if (m.dialog == &p.scaleModel()) EnterGiant(f);
+    bool looked = false;
+    QTimer::singleShot(50, [&] {
+      looked = QApplication::activeModalWidget() == m.dialog && OnScreen(*m.dialog, where);
+      m.dialog->reject();
+    });
+    QTest::mouseClick(f.find(m.button), Qt::LeftButton);
+    QVERIFY2(looked, qPrintable(where));
+    return;
+  }
   QWidget* opened = nullptr;
   if (window == QLatin1String("main window")) {
     opened = &w;
@@ -124,25 +135,9 @@ void TestWindowPlacement::everyWindowOpensOnTheScreen() {
   } else if (window == QLatin1String("relative size")) {
     QTest::mouseClick(f.find("SizeButton"), Qt::LeftButton);
     opened = &p.sizeView();
-  } else if (window == QLatin1String("scale model")) {
-    EnterGiant(f);
-    lookAtModal(&p.scaleModel(), [&] { p.scaleModel().reject(); });
-    QTest::mouseClick(f.find("ScaleButton"), Qt::LeftButton);
-    QVERIFY2(looked, qPrintable(where));
-    return;
-  } else if (window == QLatin1String("report by Info")) {
-    lookAtModal(&p.report(), [&] { p.report().reject(); });
-    QTest::mouseClick(f.find("InfoButton"), Qt::LeftButton);
-    QVERIFY2(looked, qPrintable(where));
-    return;
   } else if (window == QLatin1String("report by Print")) {
     ChooseByKeys(&w, {Qt::Key_F, Qt::Key_P});
     opened = &p.report();
-  } else if (window == QLatin1String("label dialog")) {
-    lookAtModal(&p.query(), [&] { p.query().reject(); });
-    QTest::mouseClick(f.find("PlotButton"), Qt::LeftButton);
-    QVERIFY2(looked, qPrintable(where));
-    return;
   } else if (window == QLatin1String("help")) {
     ChooseByKeys(&w, {Qt::Key_H, Qt::Key_C});
     opened = &p.help();
