@@ -501,7 +501,8 @@ class TestReport : public QObject {
       entry.hide();
     }
     if (!lines.isEmpty()) {
-      StarRecord& record = calc.program().catalogue().CurrentRecord;
+      // As an applied catalogue star leaves it: the applied record kept, the flag set.
+      StarRecord& record = calc.program().catalogue().AppliedRecord;
       record.StarName = record.AltDesignation = "Wolf 359";
       LinesToRemarks(lines, record);
       lines = QStringList(record.Remarks.begin(), record.Remarks.end());
