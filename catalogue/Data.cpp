@@ -264,6 +264,10 @@ TDataEntry::TDataEntry(Program& program, QWidget* parent) : QDialog(parent), pro
   connect(qApp, &QApplication::focusChanged, this, &TDataEntry::FocusChanged);
 }
 
+// Gone before the dialog it derives from: a window destroyed while it shows moves the
+// focus on the way out, and that must not reach this part of it.
+TDataEntry::~TDataEntry() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
+
 void TDataEntry::CreateControls() {
   Label1 = new QLabel(QStringLiteral("Star Name"), this);
   Label1->setObjectName(QStringLiteral("Label1"));

@@ -61,6 +61,7 @@ class TDataEntry : public QDialog {
   Q_OBJECT
  public:
   explicit TDataEntry(Program& program, QWidget* parent = nullptr);
+  ~TDataEntry() override;
 
   // Shows the dialog in the mode the caller has set. It is application-modal (nothing
   // else takes input while it is open, so the record opened for editing cannot change
