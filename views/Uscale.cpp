@@ -84,6 +84,9 @@ TScale::TScale(Program& program, QWidget* parent)
 
 void TScale::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) KeepOnScreen(*this);
+  // The caption and the symbols are right before the first paint, so what a reader or a
+  // screen reader finds on opening is the current star's.
+  LayOutForStar();
   QDialog::showEvent(event);
 }
 
@@ -109,6 +112,12 @@ void TScale::paintEvent(QPaintEvent*) {
 
 void TScale::FormPaint(QPainter& canvas) {
   const CurrentStar& star = program_.star();
+  LayOutForStar();
+  canvas.drawImage(0, 0, RenderScaleModel(star.StarRadius, star.StarTemperature));
+}
+
+void TScale::LayOutForStar() {
+  const CurrentStar& star = program_.star();
   const ScaleModelLayout layout = LayoutScaleModel(star.StarRadius);
 
   QString length;
@@ -118,8 +127,6 @@ void TScale::FormPaint(QPainter& canvas) {
     LB_Radius3->setText(caption);
     LB_Radius3->adjustSize();
   }
-
-  canvas.drawImage(0, 0, RenderScaleModel(star.StarRadius, star.StarTemperature));
 
   // Place the symbols of this set; the others hide. Unchanged places cause no new paint.
   for (int planet = int(PlanetSymbol::Mercury); planet <= int(PlanetSymbol::Saturn); ++planet) {

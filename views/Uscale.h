@@ -32,6 +32,8 @@ class TScale : public QDialog {
 
  private:
   void FormPaint(QPainter& canvas);
+  // The radius caption and the planet symbols for the current star.
+  void LayOutForStar();
   QLabel* SymbolOf(int planet) const;
 
   Program& program_;
