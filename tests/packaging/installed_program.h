@@ -20,8 +20,8 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-inline const QStringList kDataFiles = {"kvn20.hlp", "readme.txt", "hrdata.dat", "RStar.bmp",
-                                       "OrStar.bmp", "YStar.bmp", "WStar.bmp", "BStar.bmp"};
+inline const QStringList kDataFiles = {"kvn20.hlp", "readme.txt", "hrdata.dat", "nearest.dat", "brightest.dat",
+                                       "RStar.bmp", "OrStar.bmp", "YStar.bmp", "WStar.bmp", "BStar.bmp"};
 
 // The keys of a desktop entry file's [Desktop Entry] group, values as written.
 inline QMap<QString, QString> DesktopEntryKeys(const QString& path) {
