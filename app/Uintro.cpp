@@ -19,16 +19,10 @@
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at,
-                  const QFont& font, const QColor& colour) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->setFont(font);
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, colour);
-  label->setPalette(p);
-  label->adjustSize();
-  label->move(at);
+QLabel* TitleLabel(QWidget* parent, const char* name, const QString& text, QPoint at, const QFont& font,
+                   const QColor& colour) {
+  QLabel* label = MakeLabel(parent, name, text, at, font);
+  SetTextColour(label, colour, WhenDisabled::Kept);
   label->setAccessibleName(text);
   return label;
 }
@@ -88,9 +82,9 @@ TIntro::TIntro(Program& program, QWidget* parent)
   QPalette panelPalette = Panel1->palette();
   panelPalette.setColor(QPalette::Window, QColor(192, 192, 192));
   Panel1->setPalette(panelPalette);
-  Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("Kelvane for Windows"), QPoint(4, 4),
+  Label1 = TitleLabel(Panel1, "Label1", QStringLiteral("Kelvane for Windows"), QPoint(4, 4),
                      ArialFont(27, true, true), Qt::blue);
-  Label3 = MakeLabel(Panel1, "Label3", QStringLiteral("Version 2.0"), QPoint(4, 32),
+  Label3 = TitleLabel(Panel1, "Label3", QStringLiteral("Version 2.0"), QPoint(4, 32),
                      ArialFont(16, true, true), Qt::black);
 
   Title = new QLabel(this);
@@ -105,9 +99,7 @@ TIntro::TIntro(Program& program, QWidget* parent)
   IntroCloseButton->setObjectName(QStringLiteral("IntroCloseButton"));
   IntroCloseButton->setGeometry(228, 204, 69, 25);
   IntroCloseButton->setFont(ArialFont(13, true, false));
-  QPalette bp = IntroCloseButton->palette();
-  bp.setColor(QPalette::ButtonText, Qt::blue);
-  IntroCloseButton->setPalette(bp);
+  SetTextColour(IntroCloseButton, Qt::blue, WhenDisabled::Kept);
   IntroCloseButton->setAccessibleName(QStringLiteral("OK"));
   IntroCloseButton->setAutoDefault(false);
   IntroCloseButton->setVisible(false);

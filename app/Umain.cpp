@@ -25,6 +25,7 @@
 #include "model/spectral_scale.h"
 #include "model/stellar_model.h"
 #include "platform/widgets/hints.h"
+#include "platform/widgets/number_box.h"
 #include "platform/widgets/screen_placement.h"
 #include "platform/widgets/spin_button.h"
 #include "views/Uscale.h"
@@ -34,15 +35,9 @@
 namespace {
 
 // Input limits of the three boxes, with the widths and decimals of their range message.
-struct BoxLimits {
-  double min;
-  int minWidth, minDecimals;
-  double max;
-  int maxWidth, maxDecimals;
-};
-constexpr BoxLimits kTemperatureLimits{2600, 4, 0, 45000, 5, 0};
-constexpr BoxLimits kBrightnessLimits{0.00001, 7, 5, 150000, 7, 0};
-constexpr BoxLimits kMagnitudeLimits{-8.11, 5, 2, 17.33, 5, 2};
+constexpr NumberLimits kTemperatureLimits{2600, 4, 0, 45000, 5, 0};
+constexpr NumberLimits kBrightnessLimits{0.00001, 7, 5, 150000, 7, 0};
+constexpr NumberLimits kMagnitudeLimits{-8.11, 5, 2, 17.33, 5, 2};
 constexpr double kBrightestMv = -8.11;
 constexpr double kFaintestMv = 17.33;
 constexpr double kSpinStep = 0.01;
@@ -65,21 +60,10 @@ void Describe(QWidget* w, const QString& caption, const QString& hint = QString(
   w->setAccessibleName(name.isEmpty() ? hint : name);
 }
 
-void SetTextColour(QWidget* w, const QColor& c) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, c);
-  p.setColor(QPalette::ButtonText, c);
-  w->setPalette(p);
-}
-
-// A label that sizes itself to its text, as the window's labels do.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y,
-                  const QFont& font) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(QString::fromLatin1(name));
-  l->setFont(font);
-  l->move(x, y);
-  l->adjustSize();
+// A label sized to its text, as the window's labels are, named for a screen reader by its
+// caption.
+QLabel* DescribedLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font) {
+  QLabel* l = MakeLabel(parent, name, text, QPoint(x, y), font);
   Describe(l, text);
   return l;
 }
@@ -94,10 +78,10 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return b;
 }
 
-QLineEdit* MakeBox(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-                   const QString& accessible) {
-  auto* e = new QLineEdit(text, parent);
-  e->setObjectName(QString::fromLatin1(name));
+NumberBox* MakeBox(QWidget* parent, const char* name, const NumberLimits& limits, const QString& text,
+                   const QRect& geometry, const QString& accessible) {
+  auto* e = new NumberBox(name, limits, ReadTypedNumber, parent);
+  e->setText(text);
   e->setGeometry(geometry);
   e->setAccessibleName(accessible);
   return e;
@@ -307,10 +291,10 @@ void TMAIN::CreateControls() {
   GB_Result->setObjectName(QStringLiteral("GB_Result"));
   GB_Result->setAccessibleName(GB_Result->title());
   GB_Result->setGeometry(372, 80, 241, 61);
-  LB_Radius1 = MakeLabel(GB_Result, "LB_Radius1", QStringLiteral("1.00 Solar Radii"), 12, 20, ArialFont(13));
-  SetTextColour(LB_Radius1, kRed);
-  LB_Radius2 = MakeLabel(GB_Result, "LB_Radius2", QStringLiteral("696,000 Kilometers"), 12, 36, ArialFont(13));
-  SetTextColour(LB_Radius2, kBlue);
+  LB_Radius1 = DescribedLabel(GB_Result, "LB_Radius1", QStringLiteral("1.00 Solar Radii"), 12, 20, ArialFont(13));
+  SetTextColour(LB_Radius1, kRed, WhenDisabled::Kept);
+  LB_Radius2 = DescribedLabel(GB_Result, "LB_Radius2", QStringLiteral("696,000 Kilometers"), 12, 36, ArialFont(13));
+  SetTextColour(LB_Radius2, kBlue, WhenDisabled::Kept);
 
   // Command buttons.
   SizeButton = MakeButton(client, "SizeButton", QStringLiteral("&Relative Size"),
@@ -335,18 +319,18 @@ void TMAIN::CreateControls() {
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setAccessibleName(GroupBox1->title());
   GroupBox1->setGeometry(424, 244, 193, 73);
-  Label6 = MakeLabel(GroupBox1, "Label6", QStringLiteral("Mv ="), 12, 36, ArialFont(16, true));
-  EB_Mv = MakeBox(GroupBox1, "EB_Mv", QString(), QRect(52, 32, 49, 24),
+  Label6 = DescribedLabel(GroupBox1, "Label6", QStringLiteral("Mv ="), 12, 36, ArialFont(16, true));
+  EB_Mv = MakeBox(GroupBox1, "EB_Mv", kMagnitudeLimits, QString(), QRect(52, 32, 49, 24),
                   QStringLiteral("Absolute Visual Magnitude"));
   SpinButton1 = new SpinButton(QStringLiteral("SpinButton1"), GroupBox1);
   SpinButton1->setGeometry(108, 32, 20, 25);
   SpinButton1->setAccessibleName(QStringLiteral("Brighter or Fainter"));
   SpinButton1->upButton()->setAccessibleName(QStringLiteral("Brighter"));
   SpinButton1->downButton()->setAccessibleName(QStringLiteral("Fainter"));
-  LB_Brighter = MakeLabel(GroupBox1, "LB_Brighter", QStringLiteral("Brighter"), 138, 28, ArialFont(13));
-  SetTextColour(LB_Brighter, kBlue);
-  LB_Fainter = MakeLabel(GroupBox1, "LB_Fainter", QStringLiteral("Fainter"), 138, 44, ArialFont(13));
-  SetTextColour(LB_Fainter, kRed);
+  LB_Brighter = DescribedLabel(GroupBox1, "LB_Brighter", QStringLiteral("Brighter"), 138, 28, ArialFont(13));
+  SetTextColour(LB_Brighter, kBlue, WhenDisabled::Kept);
+  LB_Fainter = DescribedLabel(GroupBox1, "LB_Fainter", QStringLiteral("Fainter"), 138, 44, ArialFont(13));
+  SetTextColour(LB_Fainter, kRed, WhenDisabled::Kept);
 
   // Temperature and brightness.
   GB_Data = new QGroupBox(QStringLiteral("Data"), client);
@@ -354,38 +338,38 @@ void TMAIN::CreateControls() {
   GB_Data->setAccessibleName(GB_Data->title());
   GB_Data->setGeometry(8, 320, 609, 109);
   GB_Data->setMouseTracking(true);
-  LB_Temp = MakeLabel(GB_Data, "LB_Temp", QStringLiteral("Temperature (K) "), 44, 12, ArialFont(13));
+  LB_Temp = DescribedLabel(GB_Data, "LB_Temp", QStringLiteral("Temperature (K) "), 44, 12, ArialFont(13));
   SB_temp = MakeBar(GB_Data, "SB_temp", QRect(12, 29, 289, 17), 260, 4500, 578, 10,
                     QStringLiteral("Temperature (K)"));
   SpectralButton = MakeButton(GB_Data, "SpectralButton", QStringLiteral("G2"),
                               QStringLiteral("Select Spectral Class"), QRect(312, 24, 81, 29));
   SpectralButton->setIcon(SpectralGlyph());
   SpectralButton->setProperty("helpContext", 3);
-  Label2 = MakeLabel(GB_Data, "Label2", QStringLiteral("T ="), 400, 28, ArialFont(16, true));
+  Label2 = DescribedLabel(GB_Data, "Label2", QStringLiteral("T ="), 400, 28, ArialFont(16, true));
   Describe(Label2, QStringLiteral("T ="), QStringLiteral("Effective Temperature"));
-  EB_Temp = MakeBox(GB_Data, "EB_Temp", QStringLiteral("5800"), QRect(428, 24, 77, 24),
+  EB_Temp = MakeBox(GB_Data, "EB_Temp", kTemperatureLimits, QStringLiteral("5800"), QRect(428, 24, 77, 24),
                     QStringLiteral("Effective Temperature"));
-  Label3 = MakeLabel(GB_Data, "Label3", QStringLiteral("K"), 512, 28, ArialFont(13));
+  Label3 = DescribedLabel(GB_Data, "Label3", QStringLiteral("K"), 512, 28, ArialFont(13));
   SB_Lum = MakeBar(GB_Data, "SB_Lum", QRect(12, 68, 377, 17), 0, 6000, 3000, 5,
                    QStringLiteral("Visual Brightness (x Sun)"));
-  Label4 = MakeLabel(GB_Data, "Label4", QStringLiteral("B ="), 400, 68, ArialFont(16, true));
+  Label4 = DescribedLabel(GB_Data, "Label4", QStringLiteral("B ="), 400, 68, ArialFont(16, true));
   Describe(Label4, QStringLiteral("B ="), QStringLiteral("Visual Brightness"));
-  EB_Bri = MakeBox(GB_Data, "EB_Bri", QStringLiteral("1.00"), QRect(428, 64, 77, 24),
+  EB_Bri = MakeBox(GB_Data, "EB_Bri", kBrightnessLimits, QStringLiteral("1.00"), QRect(428, 64, 77, 24),
                    QStringLiteral("Visual Brightness"));
-  Label5 = MakeLabel(GB_Data, "Label5", QStringLiteral("x Sun"), 508, 68, ArialFont(13));
-  LB_Lum = MakeLabel(GB_Data, "LB_Lum", QStringLiteral("Visual Brightness:  (x Sun)"), 44, 84, ArialFont(13));
+  Label5 = DescribedLabel(GB_Data, "Label5", QStringLiteral("x Sun"), 508, 68, ArialFont(13));
+  LB_Lum = DescribedLabel(GB_Data, "LB_Lum", QStringLiteral("Visual Brightness:  (x Sun)"), 44, 84, ArialFont(13));
   Image2 = MakeImage(GB_Data, "Image2", ArrowImage(false, kRed), QPoint(64, 52));
   Image2->unsetCursor();
   Image2->setAccessibleName(QStringLiteral("Decrease"));
-  LB_Decrease = MakeLabel(GB_Data, "LB_Decrease", QStringLiteral("Decrease"), 100, 48, ArialFont(13));
-  SetTextColour(LB_Decrease, kRed);
+  LB_Decrease = DescribedLabel(GB_Data, "LB_Decrease", QStringLiteral("Decrease"), 100, 48, ArialFont(13));
+  SetTextColour(LB_Decrease, kRed, WhenDisabled::Kept);
   Image3 = MakeImage(GB_Data, "Image3", ArrowImage(true, kBlue), QPoint(244, 52));
   Image3->unsetCursor();
   Image3->setAccessibleName(QStringLiteral("Increase"));
-  LB_Increase = MakeLabel(GB_Data, "LB_Increase", QStringLiteral("Increase"), 184, 48, ArialFont(13));
-  SetTextColour(LB_Increase, kBlue);
+  LB_Increase = DescribedLabel(GB_Data, "LB_Increase", QStringLiteral("Increase"), 184, 48, ArialFont(13));
+  SetTextColour(LB_Increase, kBlue, WhenDisabled::Kept);
   Enter = MakeButton(GB_Data, "Enter", QStringLiteral("&Enter"), QString(), QRect(556, 20, 45, 73));
-  SetTextColour(Enter, kRed);
+  SetTextColour(Enter, kRed, WhenDisabled::Kept);
 
   // Panels over the other controls: the pointer readout, the class list, the info panel.
   PN_CV = MakePanel(client, "PN_CV", QRect(15, 308, 330, 93), 2, QFrame::Sunken);
@@ -393,8 +377,8 @@ void TMAIN::CreateControls() {
 
   PN_SpC = MakePanel(client, "PN_SpC", QRect(302, 125, 109, 213), 3, QFrame::Raised);
   PN_SpC->setAccessibleName(QStringLiteral("Spectral Class"));
-  Label9 = MakeLabel(PN_SpC, "Label9", QStringLiteral("Spectral Class"), 12, 4, ArialFont(13));
-  SetTextColour(Label9, kPurple);
+  Label9 = DescribedLabel(PN_SpC, "Label9", QStringLiteral("Spectral Class"), 12, 4, ArialFont(13));
+  SetTextColour(Label9, kPurple, WhenDisabled::Kept);
   SpcSelect2 = new QListWidget(PN_SpC);
   SpcSelect2->setObjectName(QStringLiteral("SpcSelect2"));
   SpcSelect2->setGeometry(28, 23, 57, 178);
@@ -475,6 +459,9 @@ void TMAIN::ConnectHandlers() {
                                                     YMark2, lbHr, GB_Data, centralWidget()})
     o->installEventFilter(this);
   ConnectStarImage(HRStar);
+  EB_Temp->checkOnLeaving([this] { return EB_TempExit(); });
+  EB_Bri->checkOnLeaving([this] { return EB_BriExit(); });
+  EB_Mv->checkOnLeaving([this] { return EB_MvExit(); });
 
   // F1 asks for the help topic of the control with the focus (or of its group).
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -551,12 +538,7 @@ bool TMAIN::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
       return KeyFilter(watched, static_cast<QKeyEvent*>(event));
-    case QEvent::FocusOut:
-      BoxLostFocus(watched, static_cast<QFocusEvent*>(event)->reason());
-      return false;
     case QEvent::MouseButtonPress: {
-      if (swallowPress_ && (watched == swallowPress_ || swallowPress_->isAncestorOf(static_cast<QWidget*>(watched))))
-        return true;
       auto* me = static_cast<QMouseEvent*>(event);
       if (me->button() != Qt::LeftButton) break;
       pressedOn_ = qobject_cast<QWidget*>(watched);
@@ -571,10 +553,6 @@ bool TMAIN::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
     case QEvent::MouseButtonRelease: {
-      if (swallowPress_ && (watched == swallowPress_ || swallowPress_->isAncestorOf(static_cast<QWidget*>(watched)))) {
-        swallowPress_ = nullptr;
-        return true;
-      }
       auto* me = static_cast<QMouseEvent*>(event);
       if (me->button() != Qt::LeftButton) break;
       QWidget* w = qobject_cast<QWidget*>(watched);
@@ -636,63 +614,6 @@ bool TMAIN::KeyFilter(QObject* watched, QKeyEvent* event) {
   else if (watched == SB_Lum) SB_LumKeyPress(key);
   else return false;
   return true;
-}
-
-// Leaving a box confirms it. Focus that goes to another window, a menu or a message box
-// is not leaving: the box still holds the focus within this window.
-void TMAIN::BoxLostFocus(QObject* box, Qt::FocusReason reason) {
-  if (box != EB_Temp && box != EB_Bri && box != EB_Mv) return;
-  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-      reason == Qt::MenuBarFocusReason)
-    return;
-  if (checkingBox_) return;
-  QWidget* next = QApplication::focusWidget();
-  swallowPress_ = nullptr;
-  lastCheckRejected_ = false;
-  if (box == EB_Temp) EB_TempExit();
-  else if (box == EB_Bri) EB_BriExit();
-  else EB_MvExit();
-  // The mouse press that took the focus away ended in the message: it must not also
-  // press the control it landed on.
-  if (lastCheckRejected_ && reason == Qt::MouseFocusReason && next && next != box) {
-    // A list takes the focus, but its viewport takes the press.
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(next)) next = area->viewport();
-    swallowPress_ = next;
-    next->installEventFilter(this);
-    for (QWidget* part : next->findChildren<QWidget*>()) part->installEventFilter(this);
-  }
-}
-
-// --- reading the boxes ----------------------------------------------------------------------
-
-namespace {
-std::optional<double> CheckBox(const QString& cleaned, const BoxLimits& l) {
-  const std::optional<QString> v =
-      ValidateNumber(cleaned, l.min, l.minWidth, l.minDecimals, l.max, l.maxWidth, l.maxDecimals);
-  if (!v) return std::nullopt;
-  return NumberOfText(*v);
-}
-}  // namespace
-
-std::optional<double> TMAIN::ReadTemperatureBox() {
-  QScopedValueRollback guard(checkingBox_, true);
-  auto v = CheckBox(TrimTrailingSpaces(EB_Temp->text()), kTemperatureLimits);
-  if (!v) lastCheckRejected_ = true;
-  return v;
-}
-
-std::optional<double> TMAIN::ReadBrightnessBox() {
-  QScopedValueRollback guard(checkingBox_, true);
-  auto v = CheckBox(TrimTrailingSpaces(EB_Bri->text()), kBrightnessLimits);
-  if (!v) lastCheckRejected_ = true;
-  return v;
-}
-
-std::optional<double> TMAIN::ReadMagnitudeBox() {
-  QScopedValueRollback guard(checkingBox_, true);
-  auto v = CheckBox(TrimTrailingSpaces(EB_Mv->text()), kMagnitudeLimits);
-  if (!v) lastCheckRejected_ = true;
-  return v;
 }
 
 // --- the model on this window ---------------------------------------------------------------
@@ -764,7 +685,7 @@ void TMAIN::SB_tempChange() {
   CurrentStar& star = program_.star();
   if (star.SyncingScrollBars) return;
   barMoved_ = true;
-  star.StarTemperature = SB_temp->value() * 10.0;
+  star.StarTemperature = TemperatureOfBarPosition(SB_temp->value());
   EB_Temp->setText(FormatFixed(star.StarTemperature, 6, 0));
 }
 
@@ -772,18 +693,8 @@ void TMAIN::SB_LumChange() {
   CurrentStar& star = program_.star();
   if (star.SyncingScrollBars) return;
   barMoved_ = true;
-  const int p = SB_Lum->value();
-  double b;
-  QString text;
-  if (p < 3000) {
-    b = Power(10, (p - 3000) / 600.0);
-    text = FormatFixed(b, 5, 5);
-  } else {
-    b = Power(10, (p - 3000) / 579.5879265);
-    text = b < 100 ? FormatFixed(b, 10, 2) : FormatFixed(b, 10, 0);
-  }
-  star.StarBrightness = b;
-  EB_Bri->setText(TrimLeadingSpaces(text));
+  star.StarBrightness = BrightnessOfBarPosition(SB_Lum->value());
+  EB_Bri->setText(BrightnessTextOfBarPosition(SB_Lum->value()));
 }
 
 void TMAIN::SB_tempKeyPress(char16_t& key) {
@@ -796,7 +707,7 @@ void TMAIN::SB_LumKeyPress(char16_t& key) {
 
 void TMAIN::EB_TempKeyPress(char16_t& key) {
   if (key != 13) return;
-  const std::optional<double> t = ReadTemperatureBox();
+  const std::optional<double> t = EB_Temp->value();
   if (!t) return;
   program_.star().StarTemperature = *t;
   Enter->click();
@@ -804,7 +715,7 @@ void TMAIN::EB_TempKeyPress(char16_t& key) {
 
 void TMAIN::EB_BriKeyPress(char16_t& key) {
   if (key != 13) return;
-  const std::optional<double> b = ReadBrightnessBox();
+  const std::optional<double> b = EB_Bri->value();
   if (!b) return;
   program_.star().StarBrightness = *b;
   Enter->click();
@@ -814,24 +725,27 @@ void TMAIN::EB_MvKeyPress(char16_t& key) {
   if (key == 13) EB_MvExit();
 }
 
-void TMAIN::EB_TempExit() {
-  const std::optional<double> t = ReadTemperatureBox();
-  if (!t) return;
+bool TMAIN::EB_TempExit() {
+  const std::optional<double> t = EB_Temp->value();
+  if (!t) return false;
   program_.star().StarTemperature = *t;
   RecalculateStar();
+  return true;
 }
 
-void TMAIN::EB_BriExit() {
-  const std::optional<double> b = ReadBrightnessBox();
-  if (!b) return;
+bool TMAIN::EB_BriExit() {
+  const std::optional<double> b = EB_Bri->value();
+  if (!b) return false;
   program_.star().StarBrightness = *b;
   RecalculateStar();
+  return true;
 }
 
-void TMAIN::EB_MvExit() {
-  const std::optional<double> mv = ReadMagnitudeBox();
-  if (!mv) return;
+bool TMAIN::EB_MvExit() {
+  const std::optional<double> mv = EB_Mv->value();
+  if (!mv) return false;
   ApplyMagnitude(*mv);
+  return true;
 }
 
 void TMAIN::ApplyMagnitude(double mv) {
@@ -841,30 +755,25 @@ void TMAIN::ApplyMagnitude(double mv) {
   RecalculateStar();
 }
 
+void TMAIN::EnterClick() { ApplyBoxes(); }
+
 // The boxes are the authority: whatever they show is what is calculated.
-void TMAIN::EnterClick() {
-  const std::optional<double> t = ReadTemperatureBox();
-  if (!t) return;
-  const std::optional<double> b = ReadBrightnessBox();
-  if (!b) return;
+bool TMAIN::ApplyBoxes() {
+  const std::optional<double> t = EB_Temp->value();
+  if (!t) return false;
+  const std::optional<double> b = EB_Bri->value();
+  if (!b) return false;
   CurrentStar& star = program_.star();
   star.StarTemperature = *t;
   star.StarBrightness = *b;
   RecalculateStar();
+  return true;
 }
 
 bool TMAIN::FinishPendingInput() {
   // The magnitude box is finished as its Enter key does, the others as "&Enter" does.
-  if (EB_Mv->isModified()) {
-    lastCheckRejected_ = false;
-    EB_MvExit();
-    if (lastCheckRejected_) return false;
-  }
-  if (barMoved_ || EB_Temp->isModified() || EB_Bri->isModified()) {
-    lastCheckRejected_ = false;
-    EnterClick();
-    if (lastCheckRejected_) return false;
-  }
+  if (EB_Mv->isModified() && !EB_MvExit()) return false;
+  if ((barMoved_ || EB_Temp->isModified() || EB_Bri->isModified()) && !ApplyBoxes()) return false;
   return true;
 }
 

@@ -22,6 +22,7 @@ class QMenuBar;
 class QPushButton;
 class QScrollBar;
 class QToolButton;
+class NumberBox;
 class SpinButton;
 
 // The main window: the H-R diagram, the inputs of the current star and its readouts.
@@ -76,9 +77,10 @@ class TMAIN : public QMainWindow, public StarDisplay {
   void EB_TempKeyPress(char16_t& key);
   void EB_BriKeyPress(char16_t& key);
   void EB_MvKeyPress(char16_t& key);
-  void EB_TempExit();
-  void EB_BriExit();
-  void EB_MvExit();
+  // Leaving a box confirms it; false when the box refused its text.
+  bool EB_TempExit();
+  bool EB_BriExit();
+  bool EB_MvExit();
   void EnterClick();
   void SpinButton1UpClick();
   void SpinButton1DownClick();
@@ -160,7 +162,7 @@ class TMAIN : public QMainWindow, public StarDisplay {
   // Absolute magnitude:
   QGroupBox* GroupBox1 = nullptr;
   QLabel* Label6 = nullptr;
-  QLineEdit* EB_Mv = nullptr;
+  NumberBox* EB_Mv = nullptr;
   SpinButton* SpinButton1 = nullptr;
   QLabel* LB_Brighter = nullptr;
   QLabel* LB_Fainter = nullptr;
@@ -170,11 +172,11 @@ class TMAIN : public QMainWindow, public StarDisplay {
   QScrollBar* SB_temp = nullptr;
   QPushButton* SpectralButton = nullptr;
   QLabel* Label2 = nullptr;
-  QLineEdit* EB_Temp = nullptr;
+  NumberBox* EB_Temp = nullptr;
   QLabel* Label3 = nullptr;
   QScrollBar* SB_Lum = nullptr;
   QLabel* Label4 = nullptr;
-  QLineEdit* EB_Bri = nullptr;
+  NumberBox* EB_Bri = nullptr;
   QLabel* Label5 = nullptr;
   QLabel* LB_Lum = nullptr;
   QLabel* Image2 = nullptr;
@@ -249,27 +251,17 @@ class TMAIN : public QMainWindow, public StarDisplay {
   void CreateDiagramArea(QWidget* client);
   void ConnectHandlers();
   void SetTabOrder();
-  // Reads a box as the inputs do; nullopt when ValidateNumber rejected it.
-  std::optional<double> ReadTemperatureBox();
-  std::optional<double> ReadBrightnessBox();
-  std::optional<double> ReadMagnitudeBox();
+  // Applies both boxes, as "&Enter" does; false when one refused its text.
+  bool ApplyBoxes();
   void ApplyMagnitude(double mv);
   bool KeyFilter(QObject* watched, QKeyEvent* event);
-  void BoxLostFocus(QObject* box, Qt::FocusReason reason);
 
   Program& program_;
   QActionGroup* unitsGroup_ = nullptr;
   bool shownOnce_ = false;
   bool centred_ = false;
-  // Set while a box's check is running, so that a message box taking the focus cannot
-  // start a second check.
-  bool checkingBox_ = false;
-  bool lastCheckRejected_ = false;
   bool barMoved_ = false;
   // The size view was showing when this window was minimised; it comes back with it.
   bool sizeViewAway_ = false;
-  // The button pressed when a box was left with bad input: the press that moved the focus
-  // away ended in the message, so it must not go on to click the button.
-  QPointer<QWidget> swallowPress_;
   QPointer<QWidget> pressedOn_;
 };

@@ -14,8 +14,8 @@ BenchCalculator& TheCalculator() {
 
 void BM_RecalculateStar(benchmark::State& state) {
   BenchCalculator& c = TheCalculator();
-  CurrentStar& star = c.program->star();
-  TMAIN& window = c.program->mainWindow();
+  CurrentStar& star = c.program().star();
+  TMAIN& window = c.program().mainWindow();
   int i = 0;
   for (auto _ : state) {
     // Alternate between two stars so that every step really moves the marker and bars.
@@ -30,7 +30,7 @@ BENCHMARK(BM_RecalculateStar);
 
 void BM_TemperatureBarStep(benchmark::State& state) {
   BenchCalculator& c = TheCalculator();
-  QScrollBar* bar = c.program->mainWindow().SB_temp;
+  QScrollBar* bar = ControlOf<QScrollBar>(c.program().mainWindow(), "SB_temp");
   int i = 0;
   for (auto _ : state) {
     bar->setValue(580 + (i++ & 1));

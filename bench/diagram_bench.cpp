@@ -19,14 +19,13 @@
 
 namespace {
 
-// A working directory with the five star pictures and a catalogue of `records` records.
-class BenchDir {
+// A calculator's folder with the five star pictures and a catalogue of `records` records.
+class BenchDir : public ProgramFixture {
  public:
-  explicit BenchDir(int records) {
+  explicit BenchDir(int records) : ProgramFixture(Pictures::None) {
     EnsureBenchApplication();
-    old_ = QDir::currentPath();
     for (const auto& p : kStarPictures)
-      StarDiamond(QColor::fromRgb(p.Colour), QColor::fromRgb(p.Centre)).save(dir_.filePath(p.File), "BMP");
+      StarDiamond(QColor::fromRgb(p.Colour), QColor::fromRgb(p.Centre)).save(path(p.File), "BMP");
     QByteArray bytes;
     bytes.reserve(records * kStarRecordSize);
     for (int i = 0; i < records; ++i) {
@@ -39,16 +38,10 @@ class BenchDir {
       r.LuminosityClass = QStringLiteral("V");
       bytes += EncodeStarRecord(r);
     }
-    QFile f(dir_.filePath(QStringLiteral("HRData.Dat")));
+    QFile f(path(QStringLiteral("HRData.Dat")));
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::abort();
     f.close();
-    QDir::setCurrent(dir_.path());
   }
-  ~BenchDir() { QDir::setCurrent(old_); }
-
- private:
-  QTemporaryDir dir_;
-  QString old_;
 };
 
 void SendMove(QWidget* w, QPoint at) {
@@ -60,7 +53,7 @@ void BM_StartUp(benchmark::State& state) {
   BenchDir dir(10000);
   MessageRecorder messages;
   for (auto _ : state) {
-    auto program = std::make_unique<Program>();
+    Program* program = &dir.program();
     TMAIN& w = program->mainWindow();
     w.show();  // the first showing: catalogue index, reference stars, the Sun
     QCoreApplication::processEvents();
@@ -70,7 +63,7 @@ void BM_StartUp(benchmark::State& state) {
       state.SkipWithError("start-up did not index the catalogue or plot the reference stars");
       break;
     }
-    program.reset();
+    dir.end();
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
@@ -80,16 +73,18 @@ BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 void BM_PointerMove(benchmark::State& state) {
   BenchDir dir(0);
   MessageRecorder messages;
-  Program program;
+  Program& program = dir.program();
   TMAIN& w = program.mainWindow();
   w.show();
   QCoreApplication::processEvents();
   // Two points of different classes and rows, so every move rewrites the panel.
   const QPoint points[] = {QPoint(120, 100), QPoint(200, 180)};
+  QWidget* diagram = ControlOf(w, "HRdia");
+  auto* readout = ControlOf<QLabel>(w, "LB_T2");
   int i = 0;
   for (auto _ : state) {
-    SendMove(w.HRdia, points[i ^= 1]);
-    benchmark::DoNotOptimize(w.LB_T2->text().size());
+    SendMove(diagram, points[i ^= 1]);
+    benchmark::DoNotOptimize(readout->text().size());
   }
   if (w.DiagramPointer != points[i]) state.SkipWithError("the move did not reach the diagram");
 }
@@ -98,18 +93,20 @@ BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond);
 void BM_Plot50(benchmark::State& state) {
   BenchDir dir(0);
   MessageRecorder messages;
-  Program program;
+  Program& program = dir.program();
   TMAIN& w = program.mainWindow();
   w.show();
   QCoreApplication::processEvents();
+  auto* plot = ControlOf<QPushButton>(w, "PlotButton");
+  auto* clear = ControlOf<QPushButton>(w, "HRClearButton");
   for (auto _ : state) {
     program.star().StarLabel = QStringLiteral("Benchmark star");  // no label dialog
-    for (int k = 0; k < 50; ++k) w.PlotButton->click();
+    for (int k = 0; k < 50; ++k) plot->click();
     if (w.PlotCount != 50) {
       state.SkipWithError("fifty plots did not all succeed");
       break;
     }
-    w.HRClearButton->click();
+    clear->click();
   }
   if (messages.count() != 0) state.SkipWithError("a message was shown");
 }

@@ -13,13 +13,13 @@
 #include <memory>
 #include <random>
 
-#include "app/program.h"
 #include "catalogue/Data.h"
 #include "catalogue/Getdata.h"
 #include "catalogue/Undel.h"
 #include "catalogue/catalogue_file.h"
 #include "model/numeric.h"
 #include "platform/message_dialog.h"
+#include "tests/support/program_fixture.h"
 
 namespace {
 
@@ -33,11 +33,9 @@ QString RandomName(std::mt19937& rng, int serial) {
 }
 
 // A calculator working in a temporary directory on a catalogue of `records` records.
-class FullCatalogue {
+class FullCatalogue : public ProgramFixture {
  public:
-  explicit FullCatalogue(int records) {
-    oldDir_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
+  explicit FullCatalogue(int records) : ProgramFixture(Pictures::None) {
     std::mt19937 rng(20260101);
     QByteArray bytes;
     bytes.reserve(qsizetype(records) * kStarRecordSize);
@@ -52,37 +50,27 @@ class FullCatalogue {
       r.Remarks[0] = QStringLiteral("Remark of star %1").arg(i);
       bytes += EncodeStarRecord(r);
     }
-    QFile f(dir_.filePath(QStringLiteral("HRData.Dat")));
+    QFile f(path(QStringLiteral("HRData.Dat")));
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write the catalogue");
     f.close();
-    program_ = std::make_unique<Program>();
-    CatalogueFile file = OpenCatalogue(program_->catalogue(), QString::fromLatin1(kCatalogueNameStartup));
-    RebuildCatalogueIndex(file, program_->catalogue());
+    CatalogueFile file = OpenCatalogue(program().catalogue(), QString::fromLatin1(kCatalogueNameStartup));
+    RebuildCatalogueIndex(file, program().catalogue());
     file.close();
   }
-  ~FullCatalogue() {
-    program_.reset();
-    QDir::setCurrent(oldDir_);
-  }
-  Program& program() { return *program_; }
-  QString path() const { return dir_.filePath(QStringLiteral("HRData.Dat")); }
+  ~FullCatalogue() { end(); }
+  QString path() const { return ProgramFixture::path(QStringLiteral("HRData.Dat")); }
+  using ProgramFixture::path;
 
  private:
-  QTemporaryDir dir_;
-  QString oldDir_;
   MessageRecorder messages_;
-  std::unique_ptr<Program> program_;
 };
 
 // A calculator whose index lists `records` records (the browser reads only the index).
-class IndexedCatalogue {
+class IndexedCatalogue : public ProgramFixture {
  public:
-  explicit IndexedCatalogue(int records) {
-    oldDir_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-    program_ = std::make_unique<Program>();
+  explicit IndexedCatalogue(int records) : ProgramFixture(Pictures::None) {
     std::mt19937 rng(20260101);
-    CatalogueSession& s = program_->catalogue();
+    CatalogueSession& s = program().catalogue();
     s.NameIndex.reserve(records);
     s.AltIndex.reserve(records);
     for (int i = 0; i < records; ++i) {
@@ -90,17 +78,10 @@ class IndexedCatalogue {
       s.AltIndex << IndexEntry(PadRight(QStringLiteral("HD %1").arg(100000 + i * 7), kNameLength), i);
     }
   }
-  ~IndexedCatalogue() {
-    program_.reset();
-    QDir::setCurrent(oldDir_);
-  }
-  Program& program() { return *program_; }
+  ~IndexedCatalogue() { end(); }
 
  private:
-  QTemporaryDir dir_;
-  QString oldDir_;
   MessageRecorder messages_;
-  std::unique_ptr<Program> program_;
 };
 
 }  // namespace
@@ -110,11 +91,12 @@ static void BM_BrowserShow(benchmark::State& state) {
   const int records = int(state.range(0));
   IndexedCatalogue catalogue(records);
   TGData& browser = catalogue.program().browser();
+  auto* list = ControlOf<QListWidget>(browser, "IndexBox");
   for (auto _ : state) {
     browser.FormShow();
-    benchmark::DoNotOptimize(browser.IndexBox->count());
+    benchmark::DoNotOptimize(list->count());
   }
-  if (browser.IndexBox->count() != records) state.SkipWithError("list not filled");
+  if (list->count() != records) state.SkipWithError("list not filled");
 }
 BENCHMARK(BM_BrowserShow)->Arg(kRecordLimit)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -127,11 +109,12 @@ static void BM_BrowserShowFlagged(benchmark::State& state) {
   TGData& browser = program.browser();
   const QStringList& index = program.catalogue().NameIndex;
   for (int i = 0; i < records; i += 2) program.undelete().AppendFlag(index[i]);
+  auto* list = ControlOf<QListWidget>(browser, "IndexBox");
   for (auto _ : state) {
     browser.RB_PrimaryClick();
-    benchmark::DoNotOptimize(browser.IndexBox->count());
+    benchmark::DoNotOptimize(list->count());
   }
-  if (browser.IndexBox->count() != records / 2) state.SkipWithError("flagged entries listed");
+  if (list->count() != records / 2) state.SkipWithError("flagged entries listed");
   program.undelete().ClearFlags();
 }
 BENCHMARK(BM_BrowserShowFlagged)->Arg(kRecordLimit)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -140,12 +123,13 @@ BENCHMARK(BM_BrowserShowFlagged)->Arg(kRecordLimit)->Arg(100000)->Unit(benchmark
 static void BM_BrowserSwitchIndex(benchmark::State& state) {
   IndexedCatalogue catalogue(int(state.range(0)));
   TGData& browser = catalogue.program().browser();
+  auto* list = ControlOf<QListWidget>(browser, "IndexBox");
   bool byDesignation = false;
   for (auto _ : state) {
     if (byDesignation) browser.RB_SecondayClick();
     else browser.RB_PrimaryClick();
     byDesignation = !byDesignation;
-    benchmark::DoNotOptimize(browser.IndexBox->count());
+    benchmark::DoNotOptimize(list->count());
   }
 }
 BENCHMARK(BM_BrowserSwitchIndex)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QFile>
 
-#include "bench/bench_calculator.h"
+#include "bench/bench_application.h"
 #include "platform/help_markup.h"
 #include "platform/widgets/help_window.h"
 

@@ -13,7 +13,7 @@ namespace {
 BenchCalculator* TheCalculator() {
   static BenchCalculator* calculator = [] {
     auto* c = new BenchCalculator;
-    StarRecord& record = c->program->catalogue().AppliedRecord;
+    StarRecord& record = c->program().catalogue().AppliedRecord;
     record.StarName = "Betelgeuse";
     record.AltDesignation = "Alpha Orionis";
     record.LuminosityClass = "I";
@@ -24,8 +24,8 @@ BenchCalculator* TheCalculator() {
 }
 
 void BM_ReportShow(benchmark::State& state) {
-  TPrintForm& report = TheCalculator()->program->report();
-  TheCalculator()->program->star().StarFromCatalogue = state.range(0) != 0;
+  TPrintForm& report = TheCalculator()->program().report();
+  TheCalculator()->program().star().StarFromCatalogue = state.range(0) != 0;
   for (auto _ : state) {
     report.FormShow();
     benchmark::DoNotOptimize(report.grab());
@@ -34,13 +34,13 @@ void BM_ReportShow(benchmark::State& state) {
 BENCHMARK(BM_ReportShow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_PrintToPdf(benchmark::State& state) {
-  const QString pdf = TheCalculator()->dir.path() + "/report.pdf";
+  const QString pdf = TheCalculator()->folder() + "/report.pdf";
   const PrintDialogHook previous = SetPrintDialogHook([&](QPrinter& printer, QWidget*) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     return true;
   });
-  TPrintForm& report = TheCalculator()->program->report();
+  TPrintForm& report = TheCalculator()->program().report();
   for (auto _ : state) report.PrintButtonClick();
   SetPrintDialogHook(previous);
 }

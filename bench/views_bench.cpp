@@ -14,24 +14,24 @@ BenchCalculator* TheCalculator() {
 }
 
 void BM_PaintMainWindow(benchmark::State& state) {
-  TMAIN& main = TheCalculator()->program->mainWindow();
+  TMAIN& main = TheCalculator()->program().mainWindow();
   for (auto _ : state) benchmark::DoNotOptimize(main.grab());
 }
 BENCHMARK(BM_PaintMainWindow)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintSizeView(benchmark::State& state) {
   // A giant: the star's disc runs thousands of pixels past the window.
-  TheCalculator()->program->star().StarRadius = double(state.range(0));
-  TheCalculator()->program->star().StarTemperature = 3400;
-  TSize& view = TheCalculator()->program->sizeView();
+  TheCalculator()->program().star().StarRadius = double(state.range(0));
+  TheCalculator()->program().star().StarTemperature = 3400;
+  TSize& view = TheCalculator()->program().sizeView();
   for (auto _ : state) benchmark::DoNotOptimize(view.grab());
 }
 BENCHMARK(BM_PaintSizeView)->Arg(1)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintScaleModel(benchmark::State& state) {
-  TheCalculator()->program->star().StarRadius = double(state.range(0));
-  TheCalculator()->program->star().StarTemperature = 3400;
-  TScale& model = TheCalculator()->program->scaleModel();
+  TheCalculator()->program().star().StarRadius = double(state.range(0));
+  TheCalculator()->program().star().StarTemperature = 3400;
+  TScale& model = TheCalculator()->program().scaleModel();
   for (auto _ : state) benchmark::DoNotOptimize(model.grab());
 }
 BENCHMARK(BM_PaintScaleModel)->Arg(60)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);

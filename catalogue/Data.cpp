@@ -26,6 +26,7 @@
 #include "platform/message_dialog.h"
 #include "views/Uscale.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/number_box.h"
 #include "platform/widgets/screen_placement.h"
 
 namespace {
@@ -43,6 +44,9 @@ const QString kLimitReached = QStringLiteral(
 const QString kRecordSaved = QStringLiteral("Record has been saved.");
 const QString kNotSaved = QStringLiteral("Changes not saved.  Save this record?");
 const QString kNotNumeric = QStringLiteral("Enter only numeric data.");
+
+// What the magnitude box accepts, with the widths and decimals of its range message.
+constexpr NumberLimits kMagnitudeLimits{kCatalogueMinMv, 5, 2, kCatalogueMaxMv, 5, 2};
 
 // The save button's picture: a blue diskette.
 QIcon SaveGlyph() {
@@ -293,8 +297,8 @@ void TDataEntry::CreateControls() {
   Label3 = new QLabel(QStringLiteral("Mv = "), GroupBox1);
   Label3->setObjectName(QStringLiteral("Label3"));
   Label3->setGeometry(10, 28, 36, 16);
-  EB_AVM = new QLineEdit(QStringLiteral("0.00"), GroupBox1);
-  EB_AVM->setObjectName(QStringLiteral("EB_AVM"));
+  EB_AVM = new NumberBox("EB_AVM", kMagnitudeLimits, ReadTypedNumber, GroupBox1);
+  EB_AVM->setText(QStringLiteral("0.00"));
   EB_AVM->setGeometry(48, 24, 95, 24);
   EB_AVM->setAccessibleName(QStringLiteral("Absolute Visual Magnitude"));
   Label3->setBuddy(EB_AVM);
@@ -343,14 +347,14 @@ void TDataEntry::CreateControls() {
   SaveButton = new QPushButton(SaveGlyph(), QStringLiteral("Save"), this);
   SaveButton->setObjectName(QStringLiteral("SaveButton"));
   SaveButton->setGeometry(8, 229, 105, 28);
-  SetTextColor(SaveButton, Qt::blue);
+  SetTextColour(SaveButton, Qt::blue);
   ClearButton = new QPushButton(QStringLiteral("Clear"), this);
   ClearButton->setObjectName(QStringLiteral("ClearButton"));
   ClearButton->setGeometry(166, 229, 105, 28);
   CancelButton = new QPushButton(QStringLiteral("Exit"), this);
   CancelButton->setObjectName(QStringLiteral("CancelButton"));
   CancelButton->setGeometry(324, 229, 105, 28);
-  SetTextColor(CancelButton, Qt::red);
+  SetTextColour(CancelButton, Qt::red);
   for (QPushButton* b : {SaveButton, ClearButton, CancelButton}) {
     b->setAccessibleName(b->text());
     b->installEventFilter(this);
@@ -535,9 +539,7 @@ bool TDataEntry::EB_StarName2Exit() {
 }
 
 bool TDataEntry::EB_AVMExit() {
-  const auto cleaned =
-      ValidateNumber(TrimTrailingSpaces(EB_AVM->text()), kCatalogueMinMv, 5, 2, kCatalogueMaxMv, 5, 2);
-  if (!cleaned) {
+  if (!EB_AVM->check()) {
     EB_AVM->setFocus(Qt::OtherFocusReason);
     return false;
   }
@@ -612,13 +614,12 @@ TDataEntry::SaveOutcome TDataEntry::SaveSteps(bool fromClosing) {
   const QString designation = TrimLeadingSpaces(EB_StarName2->text());
 
   // The magnitude is checked again: a text that is no number must not be stored as 0.
-  const auto cleaned =
-      ValidateNumber(TrimTrailingSpaces(EB_AVM->text()), kCatalogueMinMv, 5, 2, kCatalogueMaxMv, 5, 2);
-  if (!cleaned) {
+  const std::optional<TypedNumber> magnitude = EB_AVM->check();
+  if (!magnitude) {
     EB_AVM->setFocus(Qt::OtherFocusReason);
     return SaveOutcome::Held;
   }
-  if (!ReadsAsNumber(*cleaned)) {
+  if (!ReadsAsNumber(magnitude->cleaned)) {
     MessageDlg(kNotNumeric, MsgKind::Error, MsgButtons::OK);
     EB_AVM->setFocus(Qt::OtherFocusReason);
     return SaveOutcome::Held;
@@ -637,7 +638,7 @@ TDataEntry::SaveOutcome TDataEntry::SaveSteps(bool fromClosing) {
   record.StarName = PadRight(name, kNameLength);
   record.AltDesignation = PadRight(designation, kNameLength).left(kNameLength);
   record.InUse = 1;
-  record.Mv = NumberOfText(*cleaned);
+  record.Mv = magnitude->value;
   record.SpectralClass = SpcSelect1->currentText().left(kSpectralClassLength);
   record.LuminosityClass = TrimLeadingSpaces(LumSelect->currentText()).left(kLuminosityClassLength);
   LinesToRemarks(Mem_Remarks->DisplayedLines(), record);

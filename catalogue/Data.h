@@ -9,6 +9,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class NumberBox;
 class QPushButton;
 
 // The magnitudes a catalogue record may hold: what the data-entry dialog accepts and what
@@ -75,7 +76,7 @@ class TDataEntry : public QDialog {
   QLineEdit* EB_StarName2 = nullptr;
   QGroupBox* GroupBox1 = nullptr;
   QLabel* Label3 = nullptr;
-  QLineEdit* EB_AVM = nullptr;
+  NumberBox* EB_AVM = nullptr;
   QGroupBox* GroupBox2 = nullptr;
   QComboBox* SpcSelect1 = nullptr;
   QGroupBox* GroupBox3 = nullptr;

@@ -209,7 +209,7 @@ void TGData::CreateControls() {
   Label1 = new QLabel(QStringLiteral("Star Name or Designation"), GroupBox2);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setFont(ArialFont(11));
-  SetTextColor(Label1, Qt::blue);
+  SetTextColour(Label1, Qt::blue);
   Label1->setGeometry(8, 18, 208, 14);
   LB_StarNam1 = new QLabel(GroupBox2);
   LB_StarNam1->setObjectName(QStringLiteral("LB_StarNam1"));
@@ -236,7 +236,7 @@ void TGData::CreateControls() {
     b->setGeometry(256, y, 224, h);
     b->setEnabled(false);
     b->setAccessibleName(caption);
-    SetTextColor(b, color);
+    SetTextColour(b, color);
   };
   button(ApplyButton, "ApplyButton", QStringLiteral("Apply to Kelvane"), 164, 28, Qt::blue);
   button(EditButton, "EditButton", QStringLiteral("Edit Record"), 196, 28, Qt::blue);

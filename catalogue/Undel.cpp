@@ -33,12 +33,12 @@ TUndeleteForm::TUndeleteForm(Program& program, QWidget* parent) : QDialog(parent
   RestoreButton->setEnabled(false);
   RestoreButton->setAutoDefault(false);
   RestoreButton->setAccessibleName(RestoreButton->text());
-  SetTextColor(RestoreButton, Qt::blue);
+  SetTextColour(RestoreButton, Qt::blue);
   DoneButton = new QPushButton(QStringLiteral("Done"), this);
   DoneButton->setObjectName(QStringLiteral("DoneButton"));
   DoneButton->setGeometry(305, 128, 100, 33);
   DoneButton->setAccessibleName(DoneButton->text());
-  SetTextColor(DoneButton, Qt::red);
+  SetTextColour(DoneButton, Qt::red);
 
   connect(DeleteList, &QListWidget::itemSelectionChanged, this, &TUndeleteForm::DeleteListClick);
   connect(RestoreButton, &QPushButton::clicked, this, &TUndeleteForm::RestoreButtonClick);

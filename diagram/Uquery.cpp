@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "model/numeric.h"
+#include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_placement.h"
 
 namespace {
@@ -32,13 +33,8 @@ TQueryForm::TQueryForm(Program& program, QWidget* parent)
   setFixedSize(315, 60);
   setModal(true);
 
-  LB_PlotQuery = new QLabel(QStringLiteral("Please input a label for the star:"), this);
-  LB_PlotQuery->setObjectName(QStringLiteral("LB_PlotQuery"));
-  QFont labelFont(QStringLiteral("Arial"));
-  labelFont.setPixelSize(16);
-  LB_PlotQuery->setFont(labelFont);
-  LB_PlotQuery->adjustSize();
-  LB_PlotQuery->move(16, 4);
+  LB_PlotQuery = MakeLabel(this, "LB_PlotQuery", QStringLiteral("Please input a label for the star:"), QPoint(16, 4),
+                           ArialFont(16));
 
   EB_PlotQuery = new QLineEdit(this);
   EB_PlotQuery->setObjectName(QStringLiteral("EB_PlotQuery"));

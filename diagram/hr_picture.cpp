@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "model/numeric.h"
+#include "platform/widgets/fonts.h"
 
 namespace {
 
@@ -49,9 +50,7 @@ auto Checker(const QColor& a, const QColor& b) {
 }
 
 QFont PictureFont(int pixels, bool bold = false) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(pixels);
-  f.setBold(bold);
+  QFont f = ArialFont(pixels, bold);
   f.setStyleStrategy(QFont::NoAntialias);
   return f;
 }

@@ -18,6 +18,7 @@
 #include "model/numeric.h"
 #include "model/spectral_scale.h"
 #include "platform/message_dialog.h"
+#include "platform/widgets/fonts.h"
 #include "platform/widgets/hints.h"
 #include "views/Uscale.h"
 
@@ -133,8 +134,7 @@ void TMAIN::CreatePlotInfoPanel() {
     label->setObjectName(QLatin1String(name));
     // Names come from the user and the catalogue file: shown as typed, never as markup.
     label->setTextFormat(Qt::PlainText);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
+    QFont font = ArialFont(12);
     font.setFixedPitch(fixedPitch);
     label->setFont(font);
     label->move(8, top);

@@ -12,25 +12,17 @@
 #include "model/numeric.h"
 #include "model/spectral_scale.h"
 #include "model/stellar_model.h"
+#include "platform/widgets/fonts.h"
 
 namespace {
 
 // Active area of the pointer, picture coordinates, both ends included.
 constexpr int kActiveLeft = 33, kActiveRight = 281, kActiveTop = 3, kActiveBottom = 243;
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at, int pixels, bool bold,
-                  const QColor& colour) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  label->setFont(font);
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, colour);
-  label->setPalette(p);
-  label->move(at);
-  label->adjustSize();
+QLabel* ReadoutLabel(QWidget* parent, const char* name, const QString& text, QPoint at, int pixels, bool bold,
+                     const QColor& colour) {
+  QLabel* label = MakeLabel(parent, name, text, at, ArialFont(pixels, bold));
+  SetTextColour(label, colour, WhenDisabled::Kept);
   return label;
 }
 
@@ -48,17 +40,13 @@ QImage TMAIN::MakeLegendImage() {
   QImage image(150, 80, QImage::Format_RGB32);
   image.fill(Qt::black);
   QPainter painter(&image);
-  QFont title(QStringLiteral("Arial"));
-  title.setPixelSize(13);
-  title.setBold(true);
+  QFont title = ArialFont(13, true);
   title.setUnderline(true);
   painter.setFont(title);
   painter.setPen(Qt::white);
   painter.drawText(QRect(0, 2, 150, 16), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Kelvane Legend"));
 
-  QFont text(QStringLiteral("Arial"));
-  text.setPixelSize(11);
-  painter.setFont(text);
+  painter.setFont(ArialFont(11));
   FillChecker(painter, QRect(6, 25, 22, 5), QColor(0, 255, 0), QColor(0, 128, 0));
   FillChecker(painter, QRect(6, 43, 22, 5), QColor(255, 255, 0), QColor(192, 192, 192));
   painter.setPen(Qt::white);
@@ -75,13 +63,13 @@ QImage TMAIN::MakeLegendImage() {
 void TMAIN::CreatePointerPanel() {
   PN_CV->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   PN_CV->setLineWidth(2);
-  LB_Legend = MakeLabel(PN_CV, "LB_Legend", QStringLiteral("H-R Diagram Values:"), {12, 12}, 15, true, Qt::black);
-  Label1 = MakeLabel(PN_CV, "Label1", QStringLiteral("Temperature:"), {24, 36}, 13, false, Qt::red);
-  Label7 = MakeLabel(PN_CV, "Label7", QStringLiteral("Spectral Class:"), {11, 52}, 13, false, Qt::blue);
-  Label8 = MakeLabel(PN_CV, "Label8", QStringLiteral("Mv:"), {80, 68}, 13, false, QColor(128, 0, 0));
-  LB_T2 = MakeLabel(PN_CV, "LB_T2", QString(), {106, 36}, 13, false, Qt::red);
-  LB_SpC = MakeLabel(PN_CV, "LB_SpC", QString(), {106, 52}, 13, false, Qt::blue);
-  LB_Mv2 = MakeLabel(PN_CV, "LB_Mv2", QString(), {106, 68}, 13, false, QColor(128, 0, 128));
+  LB_Legend = ReadoutLabel(PN_CV, "LB_Legend", QStringLiteral("H-R Diagram Values:"), {12, 12}, 15, true, Qt::black);
+  Label1 = ReadoutLabel(PN_CV, "Label1", QStringLiteral("Temperature:"), {24, 36}, 13, false, Qt::red);
+  Label7 = ReadoutLabel(PN_CV, "Label7", QStringLiteral("Spectral Class:"), {11, 52}, 13, false, Qt::blue);
+  Label8 = ReadoutLabel(PN_CV, "Label8", QStringLiteral("Mv:"), {80, 68}, 13, false, QColor(128, 0, 0));
+  LB_T2 = ReadoutLabel(PN_CV, "LB_T2", QString(), {106, 36}, 13, false, Qt::red);
+  LB_SpC = ReadoutLabel(PN_CV, "LB_SpC", QString(), {106, 52}, 13, false, Qt::blue);
+  LB_Mv2 = ReadoutLabel(PN_CV, "LB_Mv2", QString(), {106, 68}, 13, false, QColor(128, 0, 128));
   // The readouts change with every move: a fixed box up to the bevel holds the widest
   // ("45,000", "-8.10") without resizing each time.
   for (QLabel* label : {LB_T2, LB_SpC, LB_Mv2}) label->resize(165 - 106, label->fontMetrics().height());

@@ -239,6 +239,14 @@ std::optional<QString> ValidateNumber(const QString& s, double min, int minWidth
   return cleaned;
 }
 
+std::optional<TypedNumber> ReadTypedNumber(const QString& typed, const NumberLimits& limits) {
+  const std::optional<QString> cleaned =
+      ValidateNumber(TrimTrailingSpaces(typed), limits.min, limits.minWidth, limits.minDecimals, limits.max,
+                     limits.maxWidth, limits.maxDecimals);
+  if (!cleaned) return std::nullopt;
+  return TypedNumber{*cleaned, NumberOfText(*cleaned)};
+}
+
 double Power(double base, double exponent) { return std::exp(exponent * std::log(base)); }
 
 qint16 RoundToInt16(double x) {

@@ -2,7 +2,10 @@
 // Numeric entry and formatting helpers shared by every window.
 #include <QString>
 #include <QtGlobal>
+#include <cmath>
 #include <optional>
+
+#include "platform/typed_number.h"
 
 // Checks a typed number. Cleans it (leading blanks trimmed, every comma and blank
 // removed), then rejects a text with any character other than + , - . 0-9, or with a
@@ -13,6 +16,10 @@
 // when the input was rejected (after the message was closed).
 std::optional<QString> ValidateNumber(const QString& s, double min, int minWidth, int minDecimals,
                                       double max, int maxWidth, int maxDecimals);
+
+// The typed number of an edit box: trailing blanks dropped, checked by ValidateNumber against
+// the limits, read by NumberOfText.
+std::optional<TypedNumber> ReadTypedNumber(const QString& typed, const NumberLimits& limits);
 
 // The number a cleaned text reads as: an optional sign, then digits with at most one
 // point, at least one digit in all; anything else reads as 0.
@@ -27,4 +34,7 @@ QString GroupThousands(const QString& s);           // commas in the integer par
 // value of x), right-aligned in at least `width` characters; "-0.00" keeps its sign.
 QString FormatFixed(double x, int width, int decimals);
 double Power(double base, double exponent);         // exp(exponent * ln base)
+// Logarithms to base 10 are ln x / ln 10 throughout the model, so the readouts round the
+// same way everywhere.
+inline double Log10(double x) { return std::log(x) / std::log(10.0); }
 qint16 RoundToInt16(double x);                      // half away from zero, clamped to +-32767

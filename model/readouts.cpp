@@ -8,8 +8,6 @@ namespace {
 constexpr double kKilometresPerSolarRadius = 696265;
 constexpr double kMilesPerKilometre = 0.621371192;
 
-double Log10(double x) { return std::log(x) / std::log(10.0); }
-
 // Keeps `extra` + 1 significant digits of a positive value (the integer part of the
 // logarithm is taken toward zero, so below 1 one digit fewer is kept). Zero, or a value
 // with no logarithm, stays as it is.

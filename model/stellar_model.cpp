@@ -6,10 +6,6 @@
 #include "model/numeric.h"
 
 namespace {
-// Logarithms to base 10 are ln x / ln 10 throughout the model, so the readouts round the
-// same way everywhere.
-double Log10(double x) { return std::log(x) / std::log(10.0); }
-
 // Trunc to an int that a scroll bar can take; out-of-range and undefined values saturate
 // instead of overflowing (the bar clamps them to its own range anyway).
 int TruncToPosition(double x) {
@@ -43,4 +39,10 @@ int BrightnessBarPosition(double b) {
 double BrightnessOfBarPosition(int position) {
   if (position < 3000) return Power(10, (position - 3000) / 600.0);
   return Power(10, (position - 3000) / 579.5879265);
+}
+
+QString BrightnessTextOfBarPosition(int position) {
+  const double b = BrightnessOfBarPosition(position);
+  if (position < 3000) return TrimLeadingSpaces(FormatFixed(b, 5, 5));
+  return TrimLeadingSpaces(b < 100 ? FormatFixed(b, 10, 2) : FormatFixed(b, 10, 0));
 }

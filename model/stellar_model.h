@@ -1,5 +1,6 @@
 #pragma once
 // The stellar model's conversions and the two scroll-bar scales of the main window.
+#include <QString>
 
 double MvOfBrightness(double b);           // 4.83 - log10(b) / 0.4
 double BrightnessOfMv(double mv);          // Power(2.511886432, 4.83 - mv)
@@ -12,3 +13,6 @@ double TemperatureOfBarPosition(int position);
 // Sun and between the two directions on purpose.
 int BrightnessBarPosition(double b);
 double BrightnessOfBarPosition(int position);
+// What the brightness box shows while the bar moves: the brightness of the position, with
+// five decimals below the Sun, two up to 100 and none from there.
+QString BrightnessTextOfBarPosition(int position);

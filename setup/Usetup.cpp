@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +15,6 @@
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QShortcut>
 #include <QStorageInfo>
 #include <QStyleOptionButton>
@@ -35,6 +33,7 @@
 #include "platform/file_names.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/screen_placement.h"
 #include "setup/install_manifest.h"
 
 namespace {
@@ -85,13 +84,11 @@ class TemporaryFile {
 
 QString ErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QFont& font,
-                  const QColor& color, std::optional<QColor> background) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QLatin1String(name));
-  label->setFont(font);
+QLabel* SetupLabel(QWidget* parent, const char* name, const QString& caption, const QFont& font,
+                   const QColor& color, std::optional<QColor> background) {
+  QLabel* label = MakeLabel(parent, name, caption, QPoint(), font);
+  SetTextColour(label, color, WhenDisabled::Kept);
   QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, color);
   if (background) {
     p.setColor(QPalette::Window, *background);
     label->setAutoFillBackground(true);
@@ -285,12 +282,12 @@ TSetup::TSetup(QWidget* parent)
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setPixmap(BackgroundPicture());
 
-  Label3 = MakeLabel(this, "Label3", QStringLiteral("Installing:"), ArialFont(19, false, true), Qt::blue,
+  Label3 = SetupLabel(this, "Label3", QStringLiteral("Installing:"), ArialFont(19, false, true), Qt::blue,
                      QColor(Qt::black));
   Label3->adjustSize();
   Label3->move(4, -4);
 
-  Label2 = MakeLabel(this, "Label2", QStringLiteral("Kelvane for Windows 2.00"), ArialFont(31, false, true),
+  Label2 = SetupLabel(this, "Label2", QStringLiteral("Kelvane for Windows 2.00"), ArialFont(31, false, true),
                      Qt::red, QColor(Qt::black));
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label2->setGeometry(4, 16, 372, 36);
@@ -314,12 +311,12 @@ TSetup::TSetup(QWidget* parent)
     PrgGauge->setPalette(p);
   }
 
-  Label4 = MakeLabel(this, "Label4", QStringLiteral("Progress Indicator"), ArialFont(16, true, false), Qt::white,
+  Label4 = SetupLabel(this, "Label4", QStringLiteral("Progress Indicator"), ArialFont(16, true, false), Qt::white,
                      std::nullopt);
   Label4->adjustSize();
   Label4->move(132, 96);
 
-  Label1 = MakeLabel(this, "Label1", QStringLiteral("Install to:"), ArialFont(16, true, false), Qt::white,
+  Label1 = SetupLabel(this, "Label1", QStringLiteral("Install to:"), ArialFont(16, true, false), Qt::white,
                      std::nullopt);
   Label1->adjustSize();
   Label1->move(12, 136);
@@ -353,8 +350,7 @@ TSetup::TSetup(QWidget* parent)
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, CancelButton, &QPushButton::click);
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  CentreOnScreen(*this);
 }
 
 TSetup::~TSetup() = default;

@@ -17,6 +17,7 @@
 #include "app/program.h"
 #include "model/luminosity_class.h"
 #include "model/numeric.h"
+#include "platform/widgets/fonts.h"
 #include "platform/widgets/form_printer.h"
 #include "platform/widgets/screen_placement.h"
 #include "views/size_layout.h"
@@ -24,25 +25,17 @@
 namespace {
 const QString kUnderscores = QString(40, QLatin1Char('_'));
 
-QFont ReportFont(bool bold) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(bold ? 20 : 19);
-  font.setBold(bold);
-  return font;
-}
+QFont ReportFont(bool bold) { return ArialFont(bold ? 20 : 19, bold); }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QPoint at, bool bold,
-                  bool whiteBackground) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QLatin1String(name));
+QLabel* ReportLabel(QWidget* parent, const char* name, const QString& caption, QPoint at, bool bold,
+                    bool whiteBackground) {
+  QLabel* label = MakeLabel(parent, name, QString(), at, ReportFont(bold));
   label->setTextFormat(Qt::PlainText);  // names and remarks are shown as typed
-  label->setFont(ReportFont(bold));
+  SetTextColour(label, Qt::black, WhenDisabled::Kept);
   QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, Qt::black);
   pal.setColor(QPalette::Window, Qt::white);
   label->setPalette(pal);
   label->setAutoFillBackground(whiteBackground);
-  label->move(at);
   label->setText(caption);
   label->adjustSize();
   return label;
@@ -174,13 +167,13 @@ TPrintForm::TPrintForm(Program& program, QWidget* parent)
   scroll_->setGeometry(rect());
   QWidget* const page = page_;
 
-  LB_Name = MakeLabel(page, "LB_Name", QStringLiteral("Star Name:"), {5, 10}, true, false);
-  LB_Name2 = MakeLabel(page, "LB_Name2", QStringLiteral(" Also Known As: "), {5, 40}, true, false);
-  LB_SpectralClass = MakeLabel(page, "LB_SpectralClass", QStringLiteral("Spectral Class:"), {5, 70}, true, false);
-  LB_Temperature = MakeLabel(page, "LB_Temperature", QStringLiteral("Temperature:"), {295, 70}, true, false);
-  LB_Radius = MakeLabel(page, "LB_Radius", QStringLiteral("Theoretical Radius (x Sun):"), {5, 100}, true, false);
-  LB_Mv = MakeLabel(page, "LB_Mv", QStringLiteral("Mv:"), {390, 100}, true, false);
-  Label1 = MakeLabel(page, "Label1", QStringLiteral("Size Relationship"), {185, 135}, true, false);
+  LB_Name = ReportLabel(page, "LB_Name", QStringLiteral("Star Name:"), {5, 10}, true, false);
+  LB_Name2 = ReportLabel(page, "LB_Name2", QStringLiteral(" Also Known As: "), {5, 40}, true, false);
+  LB_SpectralClass = ReportLabel(page, "LB_SpectralClass", QStringLiteral("Spectral Class:"), {5, 70}, true, false);
+  LB_Temperature = ReportLabel(page, "LB_Temperature", QStringLiteral("Temperature:"), {295, 70}, true, false);
+  LB_Radius = ReportLabel(page, "LB_Radius", QStringLiteral("Theoretical Radius (x Sun):"), {5, 100}, true, false);
+  LB_Mv = ReportLabel(page, "LB_Mv", QStringLiteral("Mv:"), {390, 100}, true, false);
+  Label1 = ReportLabel(page, "Label1", QStringLiteral("Size Relationship"), {185, 135}, true, false);
 
   Shape1 = new ShapeBox(page);
   Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -189,17 +182,17 @@ TPrintForm::TPrintForm(Program& program, QWidget* parent)
   PB_Size->setObjectName(QStringLiteral("PB_Size"));
   PB_Size->setGeometry(120, 160, 300, 225);
   PB_Size->setAccessibleName(QStringLiteral("Size Relationship"));
-  Label2 = MakeLabel(page, "Label2", QStringLiteral("Our Sun"), {160, 195}, true, true);
-  Label3 = MakeLabel(page, "Label3", QStringLiteral("Star"), {370, 260}, true, true);
-  LB_Radius2 = MakeLabel(page, "LB_Radius2", QStringLiteral("Radius: "), {125, 360}, false, true);
+  Label2 = ReportLabel(page, "Label2", QStringLiteral("Our Sun"), {160, 195}, true, true);
+  Label3 = ReportLabel(page, "Label3", QStringLiteral("Star"), {370, 260}, true, true);
+  LB_Radius2 = ReportLabel(page, "LB_Radius2", QStringLiteral("Radius: "), {125, 360}, false, true);
 
-  Label4 = MakeLabel(page, "Label4", QStringLiteral("Comments:"), {5, 385}, true, false);
+  Label4 = ReportLabel(page, "Label4", QStringLiteral("Comments:"), {5, 385}, true, false);
   Shape2 = new ShapeBox(page);
   Shape2->setObjectName(QStringLiteral("Shape2"));
   Shape2->setGeometry(55, 410, 436, 141);
   for (int i = 0; i < kCommentLines; ++i) {
     const QByteArray name = "Cmt" + QByteArray::number(i);
-    Cmt[i] = MakeLabel(page, name.constData(), kUnderscores, {68, 415 + 25 * i}, false, true);
+    Cmt[i] = ReportLabel(page, name.constData(), kUnderscores, {68, 415 + 25 * i}, false, true);
   }
   Cmt[0]->setFixedSize(kRemarkWidth, kRemarkHeight);  // the first line keeps its size; the others fit their text
 

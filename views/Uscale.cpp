@@ -9,16 +9,11 @@
 
 #include "app/Umain.h"
 #include "app/program.h"
+#include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_placement.h"
 #include "views/scale_layout.h"
 
 namespace {
-QFont Arial13() {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(13);
-  return font;
-}
-
 QLabel* MakeSymbol(QWidget* parent, const char* name, const QString& hint, PlanetSymbol symbol) {
   auto* image = new QLabel(parent);
   image->setObjectName(QLatin1String(name));
@@ -61,20 +56,13 @@ TScale::TScale(Program& program, QWidget* parent)
   Panel1->setPalette(panelPal);
   Panel1->setAutoFillBackground(true);
 
-  LB_Radius3 = new QLabel(QStringLiteral("Radius: "), Panel1);
-  LB_Radius3->setObjectName(QStringLiteral("LB_Radius3"));
-  LB_Radius3->setFont(Arial13());
-  QPalette blue = LB_Radius3->palette();
-  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  blue.setColor(QPalette::ButtonText, QColor(0, 0, 255));
-  LB_Radius3->setPalette(blue);
-  LB_Radius3->move(8, 9);
-  LB_Radius3->adjustSize();
+  LB_Radius3 = MakeLabel(Panel1, "LB_Radius3", QStringLiteral("Radius: "), QPoint(8, 9), ArialFont(13));
+  SetTextColour(LB_Radius3, QColor(0, 0, 255), WhenDisabled::Kept);
 
   BT_Return = new QPushButton(QStringLiteral("Return To Kelvane..."), Panel1);
   BT_Return->setObjectName(QStringLiteral("BT_Return"));
-  BT_Return->setFont(Arial13());
-  BT_Return->setPalette(blue);
+  BT_Return->setFont(ArialFont(13));
+  SetTextColour(BT_Return, QColor(0, 0, 255), WhenDisabled::Kept);
   BT_Return->setGeometry(232, 8, 133, 21);
   BT_Return->setDefault(true);
   connect(BT_Return, &QPushButton::clicked, this, &TScale::BT_ReturnClick);

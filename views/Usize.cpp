@@ -5,23 +5,17 @@
 #include <QPainter>
 
 #include "app/program.h"
+#include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_placement.h"
 #include "views/size_layout.h"
 
 namespace {
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QPoint at) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QLatin1String(name));
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(12);
-  font.setBold(true);
-  label->setFont(font);
+QLabel* DiscLabel(QWidget* parent, const char* name, const QString& caption, QPoint at) {
+  QLabel* label = MakeLabel(parent, name, caption, at, ArialFont(12, true));
+  SetTextColour(label, QGuiApplication::palette().color(QPalette::Button), WhenDisabled::Kept);
   QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, QGuiApplication::palette().color(QPalette::Button));
   pal.setColor(QPalette::Window, Qt::black);
   label->setPalette(pal);
-  label->move(at);
-  label->adjustSize();
   return label;
 }
 }  // namespace
@@ -37,8 +31,8 @@ TSize::TSize(Program& program, QWidget* parent)
   setPalette(pal);
   setAutoFillBackground(true);
 
-  Label1 = MakeLabel(this, "Label1", QStringLiteral("Sun"), {28, 84});
-  Label2 = MakeLabel(this, "Label2", QStringLiteral("Star"), {172, 84});
+  Label1 = DiscLabel(this, "Label1", QStringLiteral("Sun"), {28, 84});
+  Label2 = DiscLabel(this, "Label2", QStringLiteral("Star"), {172, 84});
   Label2->setAutoFillBackground(true);  // opaque on black; Label1 stays transparent
 
   CentreOnScreen(*this);

@@ -1,6 +1,7 @@
 #include "platform/widgets/fonts.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -12,11 +13,24 @@ QFont ArialFont(int pixels, bool bold, bool italic) {
   return f;
 }
 
-void SetTextColor(QWidget* widget, const QColor& color) {
+void SetTextColour(QWidget* widget, const QColor& colour, WhenDisabled disabled) {
   QPalette p = widget->palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-    p.setColor(group, QPalette::ButtonText, color);
-    p.setColor(group, QPalette::WindowText, color);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
+    if (disabled == WhenDisabled::Kept) {
+      p.setColor(role, colour);
+    } else {
+      p.setColor(QPalette::Active, role, colour);
+      p.setColor(QPalette::Inactive, role, colour);
+    }
   }
   widget->setPalette(p);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at, const QFont& font) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setFont(font);
+  label->move(at);
+  label->adjustSize();
+  return label;
 }

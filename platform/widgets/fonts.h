@@ -1,13 +1,25 @@
 #pragma once
+// The fonts, caption colours and labels the windows' layouts give their controls.
 #include <QFont>
+#include <QPoint>
 
 class QColor;
+class QLabel;
+class QString;
 class QWidget;
 
 // "Arial" at a size in pixels, as the windows' layouts give their fonts (Liberation Sans
 // serves it, with the same metrics).
 QFont ArialFont(int pixels, bool bold = false, bool italic = false);
 
-// The colour of a control's caption. Only the enabled look takes it: a disabled control
-// keeps the greyed text that tells the user it cannot be used.
-void SetTextColor(QWidget* widget, const QColor& color);
+// Whether a caption colour holds while its control is disabled.
+enum class WhenDisabled {
+  Greyed,  // the greyed text that tells the user a control cannot be used
+  Kept,    // a label's colour, kept while its whole window is disabled
+};
+
+// The colour of a control's caption (its text, or a button's).
+void SetTextColour(QWidget* widget, const QColor& colour, WhenDisabled disabled = WhenDisabled::Greyed);
+
+// A label as the layouts place them: named, in its font, at its place, sized to its text.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at, const QFont& font);

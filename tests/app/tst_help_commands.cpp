@@ -21,6 +21,7 @@
 #include "catalogue/Data.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/help_window.h"
+#include "tests/support/program_fixture.h"
 
 namespace {
 QString KvnProgram() { return QDir(qEnvironmentVariable("KVN_RUN_DIR")).filePath(QStringLiteral("kvn20")); }
@@ -31,32 +32,18 @@ QString SourceHelpFile() {
 
 // A calculator running in a folder of its own, with or without its help file, its main
 // window on screen and active.
-class Calculator {
+class Calculator : public ProgramFixture {
  public:
-  explicit Calculator(bool withHelpFile) {
-    old_ = QDir::currentPath();
-    if (withHelpFile) QFile::copy(SourceHelpFile(), dir_.filePath(QStringLiteral("kvn20.hlp")));
-    QDir::setCurrent(dir_.path());
-    program_ = std::make_unique<Program>();
+  explicit Calculator(bool withHelpFile) : ProgramFixture(Pictures::None) {
+    if (withHelpFile) QFile::copy(SourceHelpFile(), path(QStringLiteral("kvn20.hlp")));
     main().show();
   }
-  ~Calculator() {
-    program_.reset();
-    QDir::setCurrent(old_);
-  }
-  Program& program() { return *program_; }
-  TMAIN& main() { return program_->mainWindow(); }
-  QString dir() const { return dir_.path(); }
+  QString dir() const { return folder(); }
   bool ready() { return QTest::qWaitForWindowActive(&main()); }
   QString helpText() {
-    auto* text = program_->help().findChild<QTextBrowser*>(QStringLiteral("HelpText"));
+    auto* text = program().help().findChild<QTextBrowser*>(QStringLiteral("HelpText"));
     return text ? text->toPlainText() : QString();
   }
-
- private:
-  QTemporaryDir dir_;
-  QString old_;
-  std::unique_ptr<Program> program_;
 };
 
 // Opens the Help menu with its access key and picks an item by its own, as a person would.

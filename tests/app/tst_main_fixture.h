@@ -1,17 +1,14 @@
 #pragma once
-// A fresh calculator in a temporary working directory, its main window found by name.
+// The main window of a fresh calculator, its controls found by name.
 #include <QAbstractButton>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
-#include "app/Umain.h"
-#include "app/program.h"
+#include "tests/support/program_fixture.h"
 
 // Opens a menu of the bar with its access key and picks items by theirs, as a person
 // does with the keyboard.
@@ -25,13 +22,12 @@ inline void ChooseByKeys(QWidget* window, const QList<Qt::Key>& keys) {
   QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
-class MainWindowFixture {
+// A calculator without star pictures beside it, its main window found by name.
+class MainWindowFixture : public ProgramFixture {
  public:
   // shown: show the main window as the title window does and wait until it is on screen.
-  explicit MainWindowFixture(bool shown = true) {
-    previousDir_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-    program_ = std::make_unique<Program>();
+  explicit MainWindowFixture(bool shown = true) : ProgramFixture(Pictures::None) {
+    program();
     if (shown) {
       window().show();
       if (!QTest::qWaitForWindowExposed(&window())) qWarning("main window not exposed");
@@ -39,13 +35,8 @@ class MainWindowFixture {
       QApplication::setActiveWindow(&window());
     }
   }
-  ~MainWindowFixture() {
-    program_.reset();
-    QDir::setCurrent(previousDir_);
-  }
 
-  Program& program() { return *program_; }
-  TMAIN& window() { return program_->mainWindow(); }
+  TMAIN& window() { return main(); }
   QWidget* client() { return window().centralWidget(); }
 
   template <typename T = QWidget>
@@ -81,9 +72,4 @@ class MainWindowFixture {
         QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
   }
-
- private:
-  QTemporaryDir dir_;
-  QString previousDir_;
-  std::unique_ptr<Program> program_;
 };

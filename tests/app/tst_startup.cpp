@@ -14,7 +14,7 @@
 #include "catalogue/catalogue_file.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/help_window.h"
-#include "tests/diagram/program_fixture.h"
+#include "tests/support/program_fixture.h"
 
 namespace {
 
@@ -24,10 +24,10 @@ QTimer* TitleTimer(TIntro& intro) { return intro.findChild<QTimer*>(QStringLiter
 // The main window shows the Sun and the reference stars, as after a normal start.
 void VerifySun(ProgramFixture& f) {
   TMAIN& w = f.main();
-  QCOMPARE(w.SpectralButton->text(), QStringLiteral("G2"));
-  QCOMPARE(w.EB_Temp->text(), QStringLiteral(" 5,800"));
-  QCOMPARE(w.LB_Radius1->text(), QStringLiteral("1.00 Solar Radii"));
-  QCOMPARE(w.Marker->pos(), QPoint(184, 161));
+  QCOMPARE(ControlOf<QPushButton>(w, "SpectralButton")->text(), QStringLiteral("G2"));
+  QCOMPARE(ControlOf<QLineEdit>(w, "EB_Temp")->text(), QStringLiteral(" 5,800"));
+  QCOMPARE(ControlOf<QLabel>(w, "LB_Radius1")->text(), QStringLiteral("1.00 Solar Radii"));
+  QCOMPARE(ControlOf<QLabel>(w, "Marker")->pos(), QPoint(184, 161));
   QCOMPARE(f.images("ReferenceStar").size(), 11);
 }
 
@@ -162,18 +162,18 @@ void TestStartup::aboutBoxBlocksMainWindow() {
   TMAIN& w = f.main();
   QVERIFY(QTest::qWaitForWindowExposed(&w));
 
-  w.About1->trigger();
+  ControlOf<QAction>(w, "About1")->trigger();
   QVERIFY(QTest::qWaitForWindowExposed(&intro));
   QVERIFY(OkButton(intro)->isVisible());
   QVERIFY(!TitleTimer(intro)->isActive());
   QVERIFY(!w.isEnabled());
   // A click on "&Plot" and typing in the temperature box reach nothing.
-  QTest::mouseClick(w.PlotButton, Qt::LeftButton);
+  QTest::mouseClick(ControlOf<QPushButton>(w, "PlotButton"), Qt::LeftButton);
   QCoreApplication::processEvents();
   QVERIFY(!f.program().query().isVisible());
   QCOMPARE(w.PlotCount, qint16(0));
-  QTest::keyClicks(w.EB_Temp, QStringLiteral("9"));
-  QCOMPARE(w.EB_Temp->text(), QStringLiteral(" 5,800"));
+  QTest::keyClicks(ControlOf<QLineEdit>(w, "EB_Temp"), QStringLiteral("9"));
+  QCOMPARE(ControlOf<QLineEdit>(w, "EB_Temp")->text(), QStringLiteral(" 5,800"));
 
   QTest::mouseClick(OkButton(intro), Qt::LeftButton);
   QVERIFY(!intro.isVisible());
@@ -182,7 +182,7 @@ void TestStartup::aboutBoxBlocksMainWindow() {
   QCOMPARE(w.PlotCount, qint16(1));
 
   // Shown again, a click on it closes it too.
-  w.About1->trigger();
+  ControlOf<QAction>(w, "About1")->trigger();
   QVERIFY(!w.isEnabled());
   QTest::mouseClick(intro.findChild<QLabel*>(QStringLiteral("Title")), Qt::LeftButton, {}, QPoint(20, 20));
   QVERIFY(!intro.isVisible());
@@ -272,7 +272,7 @@ void TestStartup::badCatalogue() {
     QVERIFY(!messages.lastText().isEmpty());
     // The rest of the first showing is skipped: the design values stay.
     QCOMPARE(w.ReferenceList.Count(), 0);
-    QCOMPARE(w.EB_Temp->text(), QStringLiteral(" 5800"));
+    QCOMPARE(ControlOf<QLineEdit>(w, "EB_Temp")->text(), QStringLiteral(" 5800"));
   } else {
     QCOMPARE(messages.count(), 0);
     QCOMPARE(f.program().catalogue().NameIndex.size(), 2 + (damage == QLatin1String("garbage")));
@@ -280,7 +280,7 @@ void TestStartup::badCatalogue() {
   }
   // Either way the calculator works.
   f.typeTemperature(QStringLiteral("10000"));
-  QCOMPARE(w.SpectralButton->text(), QStringLiteral("B9.5"));
+  QCOMPARE(ControlOf<QPushButton>(w, "SpectralButton")->text(), QStringLiteral("B9.5"));
   QVERIFY(f.plot(QStringLiteral("Works")));
   QCOMPARE(w.PlotCount, qint16(1));
 }
@@ -307,7 +307,7 @@ void TestStartup::closingMainWindowEndsProgram() {
   bool timedOut = false;
   QTimer::singleShot(0, &f.main(), [&] {
     if (how == QLatin1String("menu"))
-      f.main().Close1->trigger();
+      ControlOf<QAction>(f.main(), "Close1")->trigger();
     else
       f.main().close();
   });
@@ -349,7 +349,7 @@ void TestStartup::closingTitleWindowKeepsProgram() {
     QTest::mouseClick(&intro, Qt::LeftButton, {}, QPoint(280, 150));
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(f.plot(QStringLiteral("Kept")));
-    w.About1->trigger();
+    ControlOf<QAction>(w, "About1")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&intro));
     QVERIFY(!w.isEnabled());
   }
@@ -376,7 +376,7 @@ void TestStartup::closingTitleWindowKeepsProgram() {
   // The main window takes input again, and the About box comes back with its button.
   f.plot(QStringLiteral("After"));
   QCOMPARE(w.PlotCount, qint16(about ? 2 : 1));
-  w.About1->trigger();
+  ControlOf<QAction>(w, "About1")->trigger();
   QVERIFY(QTest::qWaitForWindowExposed(&intro));
   QVERIFY(OkButton(intro)->isVisible());
   QTest::mouseClick(OkButton(intro), Qt::LeftButton);

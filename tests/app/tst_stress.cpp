@@ -20,7 +20,7 @@
 #include "platform/message_dialog.h"
 #include "platform/widgets/form_printer.h"
 #include "platform/widgets/help_window.h"
-#include "tests/diagram/program_fixture.h"
+#include "tests/support/program_fixture.h"
 
 namespace {
 
@@ -216,7 +216,7 @@ class Walk : public QObject {
       }
     } else {
       Note(QStringLiteral("pointer moves over the diagram"));
-      QWidget* diagram = p_.mainWindow().HRdia;
+      QWidget* diagram = ControlOf<QLabel>(p_.mainWindow(), "HRdia");
       for (int i = 0; i < 4; ++i) QTest::mouseMove(diagram, SomePointOf(diagram));
     }
   }
@@ -254,7 +254,7 @@ class Walk : public QObject {
     for (QWidget* s : w.centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
       if (s->isVisible() && (s->objectName() == QLatin1String("PlottedStar") || s->objectName() == QLatin1String("ReferenceStar")))
         stars << s;
-    QWidget* target = stars.isEmpty() || Chance(20) ? static_cast<QWidget*>(w.HRdia) : stars[Pick(int(stars.size()))];
+    QWidget* target = stars.isEmpty() || Chance(20) ? ControlOf(w, "HRdia") : stars[Pick(int(stars.size()))];
     heldAt_ = SomePointOf(target);
     held_ = target;
     Note(QStringLiteral("press and hold on %1 (%2)").arg(Name(target), target->toolTip()));
@@ -340,7 +340,7 @@ class TestStress : public QObject {
     p.intro().SetTitleInterval(200);
     // The walk never chooses File, Close, the one command that ends the program; the
     // test ends with it.
-    f.main().Close1->setEnabled(false);
+    ControlOf<QAction>(f.main(), "Close1")->setEnabled(false);
     Walk walk(f, seed, steps);
     p.start();
     connect(qApp, &QGuiApplication::lastWindowClosed, &walk, [&] { walk.Ended("last window closed"); });
@@ -360,21 +360,21 @@ class TestStress : public QObject {
     w.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &w);
     MessageRecorder messages;
-    for (QLineEdit* box : {w.EB_Bri, w.EB_Temp}) {
+    for (QLineEdit* box : {ControlOf<QLineEdit>(w, "EB_Bri"), ControlOf<QLineEdit>(w, "EB_Temp")}) {
       box->setFocus(Qt::TabFocusReason);
       QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(box, box == w.EB_Temp ? QStringLiteral("10000") : QStringLiteral("1"));
+      QTest::keyClicks(box, box == ControlOf<QLineEdit>(w, "EB_Temp") ? QStringLiteral("10000") : QStringLiteral("1"));
     }
     // A box the walk left with text it refuses may have spoken on the way out.
     messages.clear();
-    QTest::keyClick(w.EB_Temp, Qt::Key_Return);
+    QTest::keyClick(ControlOf<QLineEdit>(w, "EB_Temp"), Qt::Key_Return);
     QCOMPARE(messages.texts(), QStringList());
-    QCOMPARE(w.SpectralButton->text(), QStringLiteral("B9.5"));
-    QCOMPARE(w.LB_Radius1->text(), QStringLiteral("0.40 Solar Radii"));
+    QCOMPARE(ControlOf<QPushButton>(w, "SpectralButton")->text(), QStringLiteral("B9.5"));
+    QCOMPARE(ControlOf<QLabel>(w, "LB_Radius1")->text(), QStringLiteral("0.40 Solar Radii"));
     qInfo("%d messages answered on the way", walk.messagesShown());
 
     // File, Close ends it.
-    w.Close1->setEnabled(true);
+    ControlOf<QAction>(w, "Close1")->setEnabled(true);
     QTimer::singleShot(0, &w, [&] {
       QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
       if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_C);
@@ -384,7 +384,7 @@ class TestStress : public QObject {
     connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(3); });
     guard.start(5000);
     bool closeChosen = false;
-    connect(w.Close1, &QAction::triggered, [&] { closeChosen = true; });
+    connect(ControlOf<QAction>(w, "Close1"), &QAction::triggered, [&] { closeChosen = true; });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(closeChosen);
     QVERIFY(!w.isVisible());

@@ -9,20 +9,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "app/Umain.h"
-#include "app/program.h"
 #include "catalogue/Data.h"
 #include "catalogue/Getdata.h"
 #include "catalogue/Undel.h"
 #include "catalogue/catalogue_file.h"
 #include "model/numeric.h"
 #include "platform/message_dialog.h"
+#include "tests/support/program_fixture.h"
 
 // A record as the data-entry dialog writes it: names padded to 25 characters.
 inline StarRecord Star(const QString& name, const QString& alt, double mv, const QString& cls,
@@ -44,47 +41,38 @@ struct StartedOn {
   std::function<void(const QString& folder)> prepare;
 };
 
-class DialogsFixture {
+class DialogsFixture : public ProgramFixture {
  public:
-  explicit DialogsFixture(const std::vector<StarRecord>& records = {}) {
-    CatalogueFile::ResetTestFaults();
-    oldDir_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
+  explicit DialogsFixture(const std::vector<StarRecord>& records = {}) : DialogsFixture(Faults{}) {
     writeCatalogue(records);
-    program_ = std::make_unique<Program>();
+    program();
     rebuildIndex();
   }
   // The main window's first showing opens the catalogue, as at program start.
-  explicit DialogsFixture(const StartedOn& start) {
-    CatalogueFile::ResetTestFaults();
-    oldDir_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-    start.prepare(dir_.path());
-    program_ = std::make_unique<Program>();
-    program_->mainWindow().show();
-    started_ = QTest::qWaitForWindowExposed(&program_->mainWindow());
+  explicit DialogsFixture(const StartedOn& start) : DialogsFixture(Faults{}) {
+    start.prepare(folder());
+    program();
+    main().show();
+    started_ = QTest::qWaitForWindowExposed(&main());
   }
   bool started() const { return started_; }
   ~DialogsFixture() {
     CatalogueFile::ResetTestFaults();
-    for (QWidget* w : {static_cast<QWidget*>(&program_->dataEntry()),
-                       static_cast<QWidget*>(&program_->undelete()),
-                       static_cast<QWidget*>(&program_->browser())})
+    for (QWidget* w : {static_cast<QWidget*>(&program().dataEntry()),
+                       static_cast<QWidget*>(&program().undelete()),
+                       static_cast<QWidget*>(&program().browser())})
       w->hide();
-    program_.reset();
-    QDir::setCurrent(oldDir_);
+    end();
   }
   DialogsFixture(const DialogsFixture&) = delete;
   DialogsFixture& operator=(const DialogsFixture&) = delete;
 
-  Program& program() { return *program_; }
-  TMAIN& main() { return program_->mainWindow(); }
-  TDataEntry& entry() { return program_->dataEntry(); }
-  TGData& browser() { return program_->browser(); }
-  TUndeleteForm& undelete() { return program_->undelete(); }
+  TDataEntry& entry() { return program().dataEntry(); }
+  TGData& browser() { return program().browser(); }
+  TUndeleteForm& undelete() { return program().undelete(); }
   MessageRecorder& messages() { return recorder_; }
 
-  QString cataloguePath() const { return dir_.filePath(QStringLiteral("HRData.Dat")); }
+  QString cataloguePath() const { return path(QStringLiteral("HRData.Dat")); }
 
   // The catalogue as the program finds it at start: file and index.
   void writeCatalogue(const std::vector<StarRecord>& records) {
@@ -100,8 +88,8 @@ class DialogsFixture {
     QCOMPARE(f.write(bytes), bytes.size());
   }
   void rebuildIndex() {
-    CatalogueFile file = OpenCatalogue(program_->catalogue(), QString::fromLatin1(kCatalogueNameStartup));
-    RebuildCatalogueIndex(file, program_->catalogue());
+    CatalogueFile file = OpenCatalogue(program().catalogue(), QString::fromLatin1(kCatalogueNameStartup));
+    RebuildCatalogueIndex(file, program().catalogue());
     file.close();
   }
 
@@ -195,16 +183,16 @@ class DialogsFixture {
   }
   // Opens the browser from the main window's button, as a person would.
   bool openBrowser() {
-    QTest::mouseClick(main().GetDataButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf(main(), "GetDataButton"), Qt::LeftButton);
     return browser().isVisible() && QTest::qWaitForWindowExposed(&browser());
   }
 
  private:
-  QString catalogueNameOnDisk() const { return dir_.filePath(QStringLiteral("HRData.Dat")); }
+  // No fault an earlier test set is left for this one.
+  struct Faults {};
+  explicit DialogsFixture(Faults) : ProgramFixture(Pictures::None) { CatalogueFile::ResetTestFaults(); }
+  QString catalogueNameOnDisk() const { return path(QStringLiteral("HRData.Dat")); }
 
-  QTemporaryDir dir_;
-  QString oldDir_;
   bool started_ = false;
   MessageRecorder recorder_;
-  std::unique_ptr<Program> program_;
 };

@@ -77,7 +77,7 @@ class TestBrowser : public QObject {
       struct PressDone {
         TUndeleteForm& u;
         ~PressDone() {
-          if (u.isVisible()) QTest::mouseClick(u.DoneButton, Qt::LeftButton);
+          if (u.isVisible()) QTest::mouseClick(ControlOf<QPushButton>(u, "DoneButton"), Qt::LeftButton);
         }
       } pressDone{u};
       inside(u);
@@ -129,11 +129,11 @@ class TestBrowser : public QObject {
       int disabledPixels = -1;
       int enabledPixels = -1;
       QVERIFY(withUndelete(fx, [&] { fx.clickBrowserButton("UndeleteButton"); }, [&](TUndeleteForm& u) {
-        QVERIFY(!u.RestoreButton->isEnabled());
-        disabledPixels = ColouredPixels(u.RestoreButton, shade);
-        ClickListRow(u.DeleteList, 0);
-        QVERIFY(u.RestoreButton->isEnabled());
-        enabledPixels = ColouredPixels(u.RestoreButton, shade);
+        QVERIFY(!ControlOf<QPushButton>(u, "RestoreButton")->isEnabled());
+        disabledPixels = ColouredPixels(ControlOf<QPushButton>(u, "RestoreButton"), shade);
+        ClickListRow(ControlOf<QListWidget>(u, "DeleteList"), 0);
+        QVERIFY(ControlOf<QPushButton>(u, "RestoreButton")->isEnabled());
+        enabledPixels = ColouredPixels(ControlOf<QPushButton>(u, "RestoreButton"), shade);
       }));
       QCOMPARE(disabledPixels, 0);
       QVERIFY2(enabledPixels > 10, qPrintable(QString::number(enabledPixels)));
@@ -239,8 +239,8 @@ class TestBrowser : public QObject {
     QVERIFY(!fx.browser().isVisible());
     QCOMPARE(star.StarTemperature, temperature);
     QVERIFY(qAbs(star.StarBrightness - 1.0) < 1e-9);
-    QCOMPARE(fx.main().EB_Temp->text().trimmed(), shownTemperature);
-    QCOMPARE(fx.main().SpectralButton->text(), shownClass);
+    QCOMPARE(ControlOf<QLineEdit>(fx.main(), "EB_Temp")->text().trimmed(), shownTemperature);
+    QCOMPARE(ControlOf<QPushButton>(fx.main(), "SpectralButton")->text(), shownClass);
     const QString label = PadRight("Sun", 25);
     QCOMPARE(star.StarLabel, label);
     QCOMPARE(fx.main().windowTitle(), QStringLiteral("Kelvane:  ") + label);
@@ -274,7 +274,7 @@ class TestBrowser : public QObject {
     star.StarTemperature = 6000;
     star.StarBrightness = 2;
     fx.main().RecalculateStar();
-    const QString before = fx.main().EB_Temp->text();
+    const QString before = ControlOf<QLineEdit>(fx.main(), "EB_Temp")->text();
     QVERIFY(fx.openBrowser());
     QVERIFY(fx.clickEntry(QStringLiteral("Oddity")));
     fx.clickBrowserButton("ApplyButton");
@@ -284,7 +284,7 @@ class TestBrowser : public QObject {
     QCOMPARE(star.StarTemperature, 6000.0);
     QCOMPARE(star.StarBrightness, 2.0);
     QVERIFY(!star.StarFromCatalogue);
-    QCOMPARE(fx.main().EB_Temp->text(), before);
+    QCOMPARE(ControlOf<QLineEdit>(fx.main(), "EB_Temp")->text(), before);
   }
 
   void flagAndCloseAsks_data() {
@@ -305,7 +305,7 @@ class TestBrowser : public QObject {
     for (const char* b : {"ApplyButton", "EditButton", "DeleteButton"}) QVERIFY2(!fx.browserButtonEnabled(b), b);
     QVERIFY(fx.browserButtonEnabled("UndeleteButton"));
     QVERIFY(fx.browserButtonEnabled("UpdateButton"));
-    QVERIFY(fx.browser().Undelete->isEnabled());
+    QVERIFY(ControlOf<QAction>(fx.browser(), "Undelete")->isEnabled());
     QCOMPARE(fx.fileBytes(), before);  // flags touch no file
 
     fx.messages().answer(yes ? MsgAnswer::Yes : MsgAnswer::No);
@@ -371,23 +371,23 @@ class TestBrowser : public QObject {
     const bool ran = withUndelete(
         fx, [&] { fx.clickBrowserButton("UndeleteButton"); },
         [&](TUndeleteForm& u) {
-          QCOMPARE(u.DeleteList->count(), 2);
-          QVERIFY(u.DeleteList->item(0)->text().startsWith(QLatin1String("Deneb")));  // flag order
-          QVERIFY(!u.RestoreButton->isEnabled());
-          ClickListRow(u.DeleteList, 0);
-          QVERIFY(u.RestoreButton->isEnabled());
-          QTest::mouseClick(u.RestoreButton, Qt::LeftButton);
+          QCOMPARE(ControlOf<QListWidget>(u, "DeleteList")->count(), 2);
+          QVERIFY(ControlOf<QListWidget>(u, "DeleteList")->item(0)->text().startsWith(QLatin1String("Deneb")));  // order
+          QVERIFY(!ControlOf<QPushButton>(u, "RestoreButton")->isEnabled());
+          ClickListRow(ControlOf<QListWidget>(u, "DeleteList"), 0);
+          QVERIFY(ControlOf<QPushButton>(u, "RestoreButton")->isEnabled());
+          QTest::mouseClick(ControlOf<QPushButton>(u, "RestoreButton"), Qt::LeftButton);
           QCOMPARE(fx.listNames(), (QStringList{"betelgeuse", "Deneb", "vega"}));
           QVERIFY(fx.browserButtonEnabled("UpdateButton"));
-          QVERIFY(fx.browser().Undelete->isEnabled());
-          ClickListRow(u.DeleteList, 0);
-          QTest::mouseClick(u.RestoreButton, Qt::LeftButton);
+          QVERIFY(ControlOf<QAction>(fx.browser(), "Undelete")->isEnabled());
+          ClickListRow(ControlOf<QListWidget>(u, "DeleteList"), 0);
+          QTest::mouseClick(ControlOf<QPushButton>(u, "RestoreButton"), Qt::LeftButton);
           QCOMPARE(fx.listNames(), (QStringList{"Altair", "betelgeuse", "Deneb", "vega"}));
-          QCOMPARE(u.DeleteList->count(), 0);
-          QVERIFY(!u.RestoreButton->isEnabled());
+          QCOMPARE(ControlOf<QListWidget>(u, "DeleteList")->count(), 0);
+          QVERIFY(!ControlOf<QPushButton>(u, "RestoreButton")->isEnabled());
           QVERIFY(!fx.browserButtonEnabled("UpdateButton"));
           QVERIFY(!fx.browserButtonEnabled("UndeleteButton"));
-          QVERIFY(!fx.browser().Undelete->isEnabled());
+          QVERIFY(!ControlOf<QAction>(fx.browser(), "Undelete")->isEnabled());
         });
     QVERIFY(ran);
     QCOMPARE(fx.previewText("LB_Mv2"), QStringLiteral("Mv= ---"));
@@ -400,20 +400,20 @@ class TestBrowser : public QObject {
   void undeleteFromTheMenu() {
     DialogsFixture fx(FourStars());
     QVERIFY(fx.openBrowser());
-    QVERIFY(!fx.browser().Undelete->isEnabled());
+    QVERIFY(!ControlOf<QAction>(fx.browser(), "Undelete")->isEnabled());
     QVERIFY(fx.clickEntry(QStringLiteral("vega")));
     fx.clickBrowserButton("DeleteButton");
-    QVERIFY(fx.browser().Undelete->isEnabled());
+    QVERIFY(ControlOf<QAction>(fx.browser(), "Undelete")->isEnabled());
     const bool ran = withUndelete(
-        fx, [&] { fx.browser().Undelete->trigger(); },
+        fx, [&] { ControlOf<QAction>(fx.browser(), "Undelete")->trigger(); },
         [&](TUndeleteForm& u) {
           QCOMPARE(u.windowTitle(), QString());
-          ClickListRow(u.DeleteList, 0);
-          QTest::mouseClick(u.RestoreButton, Qt::LeftButton);
+          ClickListRow(ControlOf<QListWidget>(u, "DeleteList"), 0);
+          QTest::mouseClick(ControlOf<QPushButton>(u, "RestoreButton"), Qt::LeftButton);
         });
     QVERIFY(ran);
     QVERIFY(fx.listNames().contains(QStringLiteral("vega")));
-    QVERIFY(!fx.browser().Undelete->isEnabled());
+    QVERIFY(!ControlOf<QAction>(fx.browser(), "Undelete")->isEnabled());
   }
 
   void flagThenApplyAnotherAsks() {
@@ -460,9 +460,9 @@ class TestBrowser : public QObject {
     QCOMPARE(fx.previewText("LB_StarNam1"), PadRight("Deneb", 25));
 
     // Restored, it comes back once.
-    QVERIFY(withUndelete(fx, [&] { fx.browser().Undelete->trigger(); }, [&](TUndeleteForm& u) {
-      ClickListRow(u.DeleteList, 0);
-      QTest::mouseClick(u.RestoreButton, Qt::LeftButton);
+    QVERIFY(withUndelete(fx, [&] { ControlOf<QAction>(fx.browser(), "Undelete")->trigger(); }, [&](TUndeleteForm& u) {
+      ClickListRow(ControlOf<QListWidget>(u, "DeleteList"), 0);
+      QTest::mouseClick(ControlOf<QPushButton>(u, "RestoreButton"), Qt::LeftButton);
     }));
     QCOMPARE(fx.listNames(), (QStringList{"Altair", "betelgeuse", "Deneb", "vega"}));
     fx.browser().close();
@@ -480,8 +480,8 @@ class TestBrowser : public QObject {
     ClickRadio(fx.browserControl<QRadioButton>("RB_Seconday"));
     QCOMPARE(fx.listNames(), (QStringList{"Alpha Aql", "Alpha Cyg", "Alpha Lyr", "Alpha Ori"}));
     QVERIFY(withUndelete(fx, [&] { fx.clickBrowserButton("UndeleteButton"); }, [&](TUndeleteForm& u) {
-      ClickListRow(u.DeleteList, 0);
-      QTest::mouseClick(u.RestoreButton, Qt::LeftButton);
+      ClickListRow(ControlOf<QListWidget>(u, "DeleteList"), 0);
+      QTest::mouseClick(ControlOf<QPushButton>(u, "RestoreButton"), Qt::LeftButton);
     }));
     QCOMPARE(fx.listNames(), (QStringList{"Alpha Aql", "Alpha Cyg", "Alpha Lyr", "Alpha Ori"}));
     ClickRadio(fx.browserControl<QRadioButton>("RB_Primary"));
@@ -512,11 +512,11 @@ class TestBrowser : public QObject {
         texts << report.findChild<QLabel*>(QLatin1String(name))->text();
       QTest::mouseClick(report.findChild<QPushButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
     });
-    QTest::mouseClick(fx.main().InfoButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(fx.main(), "InfoButton"), Qt::LeftButton);
     QCOMPARE(texts, (QStringList{"Star Name:  " + PadRight("Giant G2", 25), "Also Known As:  " + PadRight("HD 1", 25),
                                  "Spectral Class:  G2 III", "Applied giant"}));
 
-    QTest::mouseClick(fx.main().PlotButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(fx.main(), "PlotButton"), Qt::LeftButton);
     QCOMPARE(fx.main().PlotList.Count(), 1);
     QCOMPARE(fx.main().PlotList.Entry(0).mid(36, 8), QStringLiteral("G2 III  "));
     QCOMPARE(fx.messages().count(), 0);
@@ -544,8 +544,8 @@ class TestBrowser : public QObject {
     star.StarTemperature = 6000;
     star.StarBrightness = 2;
     fx.main().RecalculateStar();
-    const QString temperature = fx.main().EB_Temp->text();
-    const QString magnitude = fx.main().EB_Mv->text();
+    const QString temperature = ControlOf<QLineEdit>(fx.main(), "EB_Temp")->text();
+    const QString magnitude = ControlOf<QLineEdit>(fx.main(), "EB_Mv")->text();
     QVERIFY(fx.openBrowser());
     QVERIFY(fx.clickEntry(QStringLiteral("Oddity")));
     fx.clickBrowserButton("ApplyButton");
@@ -557,8 +557,8 @@ class TestBrowser : public QObject {
     QCOMPARE(star.StarTemperature, 6000.0);
     QCOMPARE(star.StarBrightness, 2.0);
     QVERIFY(!star.StarFromCatalogue);
-    QCOMPARE(fx.main().EB_Temp->text(), temperature);
-    QCOMPARE(fx.main().EB_Mv->text(), magnitude);
+    QCOMPARE(ControlOf<QLineEdit>(fx.main(), "EB_Temp")->text(), temperature);
+    QCOMPARE(ControlOf<QLineEdit>(fx.main(), "EB_Mv")->text(), magnitude);
     QCOMPARE(fx.main().windowTitle(), QStringLiteral("Kelvane"));
 
     // The limits themselves are stars.
@@ -606,7 +606,7 @@ class TestBrowser : public QObject {
     QCOMPARE(fx.recordCount(), 4);
     // Nothing is flagged now: the menu command is off again.
     QVERIFY(fx.openBrowser());
-    QVERIFY(!fx.browser().Undelete->isEnabled());
+    QVERIFY(!ControlOf<QAction>(fx.browser(), "Undelete")->isEnabled());
     fx.messages().clear();
     QTest::keyClick(&fx.browser(), Qt::Key_Escape);
     QVERIFY(!fx.browser().isVisible());
@@ -625,17 +625,17 @@ class TestBrowser : public QObject {
     QFETCH(QString, how);
     DialogsFixture fx(FourStars());
     QVERIFY(fx.openBrowser());
-    QVERIFY(!fx.browser().Undelete->isEnabled());
+    QVERIFY(!ControlOf<QAction>(fx.browser(), "Undelete")->isEnabled());
     QVERIFY(fx.clickEntry(QStringLiteral("Deneb")));
     fx.clickBrowserButton("DeleteButton");
-    QVERIFY(fx.browser().Undelete->isEnabled());
+    QVERIFY(ControlOf<QAction>(fx.browser(), "Undelete")->isEnabled());
     fx.messages().answer(how == QLatin1String("no") ? MsgAnswer::No : MsgAnswer::Yes);
     if (how == QLatin1String("update")) fx.clickBrowserButton("UpdateButton");
     else fx.browser().close();
     QVERIFY(!fx.browser().isVisible());
     QCOMPARE(fx.recordCount(), how == QLatin1String("no") ? 4 : 3);
     QVERIFY(fx.openBrowser());
-    QVERIFY(!fx.browser().Undelete->isEnabled());
+    QVERIFY(!ControlOf<QAction>(fx.browser(), "Undelete")->isEnabled());
     QVERIFY(!fx.browserButtonEnabled("UndeleteButton"));
     QVERIFY(!fx.browserButtonEnabled("UpdateButton"));
   }
@@ -802,7 +802,7 @@ class TestBrowser : public QObject {
     QCOMPARE(fx.listNames(), listed);
     for (const char* b : {"ApplyButton", "EditButton", "DeleteButton", "UndeleteButton", "UpdateButton"})
       QVERIFY2(!fx.browserButtonEnabled(b), b);
-    QVERIFY(!fx.browser().Undelete->isEnabled());
+    QVERIFY(!ControlOf<QAction>(fx.browser(), "Undelete")->isEnabled());
     QVERIFY(!fx.undelete().HasFlags());
 
     // A person editing what still looks selected changes no record.

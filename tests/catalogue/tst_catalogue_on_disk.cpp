@@ -54,8 +54,8 @@ QStringList Entries(const QString& folder) {
 
 // The main window shows the Sun and the reference stars, as after a normal start.
 void VerifySun(DialogsFixture& fx) {
-  QCOMPARE(fx.main().SpectralButton->text(), QStringLiteral("G2"));
-  QCOMPARE(fx.main().EB_Temp->text(), QStringLiteral(" 5,800"));
+  QCOMPARE(ControlOf<QPushButton>(fx.main(), "SpectralButton")->text(), QStringLiteral("G2"));
+  QCOMPARE(ControlOf<QLineEdit>(fx.main(), "EB_Temp")->text(), QStringLiteral(" 5,800"));
   QCOMPARE(fx.main().ReferenceList.Count(), 11);
 }
 
@@ -129,7 +129,7 @@ class TestCatalogueOnDisk : public QObject {
     QVERIFY(fx.doubleClickEntry(p + " two"));
     QVERIFY(!fx.browser().isVisible());
     QCOMPARE(TrimTrailingSpaces(fx.main().windowTitle()), "Kelvane:  " + p + " two");
-    QCOMPARE(fx.main().SpectralButton->text(), QStringLiteral("F5"));
+    QCOMPARE(ControlOf<QPushButton>(fx.main(), "SpectralButton")->text(), QStringLiteral("F5"));
     QCOMPARE(fx.messages().count(), 0);
   }
 
@@ -207,7 +207,7 @@ class TestCatalogueOnDisk : public QObject {
     QVERIFY(fx.doubleClickEntry(QStringLiteral("R two")));
     QVERIFY(!fx.browser().isVisible());
     QCOMPARE(TrimTrailingSpaces(fx.main().windowTitle()), QStringLiteral("Kelvane:  R two"));
-    QCOMPARE(fx.main().SpectralButton->text(), QStringLiteral("F5"));
+    QCOMPARE(ControlOf<QPushButton>(fx.main(), "SpectralButton")->text(), QStringLiteral("F5"));
     QCOMPARE(fx.messages().count(), 0);
 
     // Editing a record.
@@ -243,10 +243,10 @@ class TestCatalogueOnDisk : public QObject {
     for (const char* mode : {"save star", "add"}) {
       fx.messages().clear();
       if (QLatin1String(mode) == QLatin1String("add")) {
-        fx.main().AddData->trigger();
+        ControlOf<QAction>(fx.main(), "AddData")->trigger();
       } else {
         fx.main().RecalculateStar();
-        QTest::mouseClick(fx.main().SaveData, Qt::LeftButton);
+        QTest::mouseClick(ControlOf<QPushButton>(fx.main(), "SaveData"), Qt::LeftButton);
       }
       QVERIFY2(DialogsFixture::active(&fx.entry()), mode);
       DialogsFixture::typeInto(fx.starName(), QStringLiteral("Mine"));
@@ -274,10 +274,10 @@ class TestCatalogueOnDisk : public QObject {
     DialogsFixture fx({Star("Vega", "Alpha Lyr", 0.58, "A0", "V")});
     const QByteArray before = fx.fileBytes();
     if (mode == QLatin1String("add")) {
-      fx.main().AddData->trigger();
+      ControlOf<QAction>(fx.main(), "AddData")->trigger();
     } else {
       fx.main().RecalculateStar();
-      QTest::mouseClick(fx.main().SaveData, Qt::LeftButton);
+      QTest::mouseClick(ControlOf<QPushButton>(fx.main(), "SaveData"), Qt::LeftButton);
     }
     QVERIFY(DialogsFixture::active(&fx.entry()));
     DialogsFixture::typeInto(fx.starName(), QStringLiteral("Deneb"));

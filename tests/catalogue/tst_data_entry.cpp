@@ -63,7 +63,7 @@ class TestDataEntry : public QObject {
  private:
   // Opens the dialog in add mode from the File menu and waits until it takes the keys.
   static bool openAdd(DialogsFixture& fx) {
-    fx.main().AddData->trigger();
+    ControlOf<QAction>(fx.main(), "AddData")->trigger();
     return fx.entry().isVisible() && DialogsFixture::active(&fx.entry());
   }
   // Opens the dialog in edit mode on the record named `name`, from the browser.
@@ -205,7 +205,7 @@ class TestDataEntry : public QObject {
     star.StarBrightness = 1.0;
     fx.main().RecalculateStar();
 
-    QTest::mouseClick(fx.main().SaveData, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(fx.main(), "SaveData"), Qt::LeftButton);
     QVERIFY(fx.entry().isVisible());
     QVERIFY(DialogsFixture::active(&fx.entry()));
     QCOMPARE(fx.entry().windowTitle(), QStringLiteral("Data Entry"));
@@ -234,18 +234,18 @@ class TestDataEntry : public QObject {
 
     // The named star is in the file now; the button says so and opens nothing.
     fx.messages().clear();
-    QTest::mouseClick(fx.main().SaveData, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(fx.main(), "SaveData"), Qt::LeftButton);
     QCOMPARE(fx.messages().texts(), QStringList{kAlreadyThere});
     QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Warning);
     QVERIFY(!fx.entry().isVisible());
     // The menu command checks the same.
-    fx.main().SaveData_->trigger();
+    ControlOf<QAction>(fx.main(), "SaveData_")->trigger();
     QCOMPARE(fx.messages().count(), 2);
     QVERIFY(!fx.entry().isVisible());
 
     // Any change of the star forgets the name: the dialog opens again, unnamed.
     fx.main().RecalculateStar();
-    QTest::mouseClick(fx.main().SaveData, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(fx.main(), "SaveData"), Qt::LeftButton);
     QVERIFY(fx.entry().isVisible());
     QCOMPARE(fx.starName()->text(), QString());
   }
@@ -259,7 +259,7 @@ class TestDataEntry : public QObject {
     fx.main().RecalculateStar();
     QCOMPARE(EstimateLuminosityClass(star.StarTemperature, star.StarRadius), QStringLiteral(" ???"));
 
-    QTest::mouseClick(fx.main().SaveData, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(fx.main(), "SaveData"), Qt::LeftButton);
     QVERIFY(DialogsFixture::active(&fx.entry()));
     QCOMPARE(fx.luminosityClass()->currentText(), QStringLiteral(" ??"));
     // Saved without visiting the field: two question marks.
@@ -271,7 +271,7 @@ class TestDataEntry : public QObject {
 
     // Leaving the field with that text is refused.
     fx.main().RecalculateStar();
-    QTest::mouseClick(fx.main().SaveData, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(fx.main(), "SaveData"), Qt::LeftButton);
     QVERIFY(DialogsFixture::active(&fx.entry()));
     fx.luminosityClass()->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -580,7 +580,7 @@ class TestDataEntry : public QObject {
     QCOMPARE(fromCatalogue, applied);
 
     if (applied) QVERIFY(openAdd(fx));
-    else QTest::mouseClick(fx.main().SaveData, Qt::LeftButton);
+    else QTest::mouseClick(ControlOf<QPushButton>(fx.main(), "SaveData"), Qt::LeftButton);
     QVERIFY(DialogsFixture::active(&fx.entry()));
     fx.starName()->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(fx.starName(), QStringLiteral("Sol"));
@@ -820,7 +820,7 @@ class TestDataEntry : public QObject {
       QVERIFY(openAdd(fx));
     } else if (mode == QLatin1String("save star")) {
       fx.main().RecalculateStar();
-      QTest::mouseClick(fx.main().SaveData, Qt::LeftButton);
+      QTest::mouseClick(ControlOf<QPushButton>(fx.main(), "SaveData"), Qt::LeftButton);
       QVERIFY(DialogsFixture::active(&fx.entry()));
     } else {
       QVERIFY(openEdit(fx, QStringLiteral("Vega")));

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "program_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/hints.h"
 #include "views/Uscale.h"
@@ -14,6 +14,14 @@
 namespace {
 
 QImage PictureOf(const QLabel* image) { return image->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The boxes, the radius lines and the class button, as the main window shows them.
+QStringList Readouts(const QWidget& w) {
+  QStringList texts;
+  for (const char* name : {"EB_Temp", "EB_Bri", "EB_Mv", "LB_Radius1", "LB_Radius2", "SpectralButton"})
+    texts << ControlText(w, name);
+  return texts;
+}
 
 QImage FileImage(const QString& path) {
   return QImage(path).convertToFormat(QImage::Format_RGB32);
@@ -133,14 +141,14 @@ void TestPlotting::fiftyPlotsThenWarningThenClear() {
   QVERIFY(f.showMain());
   TMAIN& w = f.main();
   MessageRecorder messages;
-  QVERIFY(!w.HRClearButton->isEnabled());
+  QVERIFY(!ControlOf<QPushButton>(w, "HRClearButton")->isEnabled());
 
   QVERIFY(f.plot(QStringLiteral("Star")));  // asks once; the label stays for the next plots
   for (int i = 1; i < 50; ++i) QVERIFY(!f.plot());
   QCOMPARE(messages.count(), 0);
   QCOMPARE(w.PlotCount, qint16(50));
   QCOMPARE(f.images("PlottedStar").size(), 50);
-  QVERIFY(w.HRClearButton->isEnabled());
+  QVERIFY(ControlOf<QPushButton>(w, "HRClearButton")->isEnabled());
   const QStringList before = w.PlotList.Entries();
 
   f.plot();
@@ -153,11 +161,11 @@ void TestPlotting::fiftyPlotsThenWarningThenClear() {
   QCOMPARE(f.images("PlottedStar").size(), 50);
   QCOMPARE(w.windowTitle(), QStringLiteral("Kelvane:  Star"));  // the caption step still runs
 
-  QTest::mouseClick(w.HRClearButton, Qt::LeftButton);
+  QTest::mouseClick(ControlOf<QPushButton>(w, "HRClearButton"), Qt::LeftButton);
   QCOMPARE(w.PlotCount, qint16(0));
   QCOMPARE(w.PlotList.Count(), 0);
   QTRY_COMPARE(f.images("PlottedStar").size(), 0);
-  QVERIFY(!w.HRClearButton->isEnabled());
+  QVERIFY(!ControlOf<QPushButton>(w, "HRClearButton")->isEnabled());
   QCOMPARE(w.windowTitle(), QStringLiteral("Kelvane"));
   QCOMPARE(f.program().star().StarLabel, QString());
   QCOMPARE(f.images("ReferenceStar").size(), 11);  // "&Clear" leaves the reference stars
@@ -281,8 +289,7 @@ void TestPlotting::pictureFallback() {
   QLabel* image = qobject_cast<QLabel*>(f.main().PlotList.Image(0));
   QVERIFY(image);
   const QImage shown = PictureOf(image);
-  const QImage expected = useTemplate ? f.main().HRStar->pixmap().toImage().convertToFormat(QImage::Format_RGB32)
-                                   : redImage;
+  const QImage expected = useTemplate ? PictureOf(ControlOf<QLabel>(f.main(), "HRStar")) : redImage;
   QCOMPARE(shown, expected);
   QCOMPARE(image->size(), QSize(7, 7));
   // The reference stars of the same band fall back the same way.
@@ -324,27 +331,29 @@ void TestPlotting::infoPanel() {
   if (!f.imageWithHint(star)) f.plot(star);
   QLabel* image = f.imageWithHint(star);
   QVERIFY(image);
-  QVERIFY(!w.PN_HRInfo->isVisible());
+  QVERIFY(!ControlOf<QFrame>(w, "PN_HRInfo")->isVisible());
 
   QTest::mousePress(image, Qt::LeftButton, {}, QPoint(3, 3));
-  QVERIFY(w.PN_HRInfo->isVisible());
-  const QStringList shown{w.LB_PlotName->text(), w.LB_PlotMv->text(), w.LB_PlotT->text(), w.LB_Rad->text()};
+  QVERIFY(ControlOf<QFrame>(w, "PN_HRInfo")->isVisible());
+  const QStringList shown{ControlText(w, "LB_PlotName"), ControlText(w, "LB_PlotMv"), ControlText(w, "LB_PlotT"),
+                          ControlText(w, "LB_Rad")};
   QCOMPARE(shown, lines);
-  QCOMPARE(w.PN_HRInfo->pos(), at);
-  const int nameWidth = w.LB_PlotName->width();
-  QCOMPARE(w.PN_HRInfo->width(), nameWidth > 180 ? nameWidth + 12 : 182);
+  QCOMPARE(ControlOf<QFrame>(w, "PN_HRInfo")->pos(), at);
+  const int nameWidth = ControlOf<QLabel>(w, "LB_PlotName")->width();
+  QCOMPARE(ControlOf<QFrame>(w, "PN_HRInfo")->width(), nameWidth > 180 ? nameWidth + 12 : 182);
   if (star.startsWith(QLatin1Char('W'))) QVERIFY(nameWidth > 180);
   // Every line fits on the panel, and is as wide as its text drawn character by character.
-  for (QLabel* l : {w.LB_PlotName, w.LB_PlotMv, w.LB_PlotT, w.LB_Rad}) {
-    QVERIFY2(l->geometry().right() < w.PN_HRInfo->width(), qPrintable(l->text()));
+  for (const char* name : {"LB_PlotName", "LB_PlotMv", "LB_PlotT", "LB_Rad"}) {
+    QLabel* l = ControlOf<QLabel>(w, name);
+    QVERIFY2(l->geometry().right() < ControlOf<QFrame>(w, "PN_HRInfo")->width(), qPrintable(l->text()));
     QVERIFY2(l->width() >= l->fontMetrics().horizontalAdvance(l->text()) - 2, qPrintable(l->text()));
   }
   // The panel is drawn above every star image.
   QWidget* top = w.centralWidget()->childAt(at + QPoint(2, 2));
-  QVERIFY(top == w.PN_HRInfo || w.PN_HRInfo->isAncestorOf(top));
+  QVERIFY(top == ControlOf<QFrame>(w, "PN_HRInfo") || ControlOf<QFrame>(w, "PN_HRInfo")->isAncestorOf(top));
 
   QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(3, 3));
-  QVERIFY(!w.PN_HRInfo->isVisible());
+  QVERIFY(!ControlOf<QFrame>(w, "PN_HRInfo")->isVisible());
 }
 
 void TestPlotting::hintsRestored_data() {
@@ -358,8 +367,8 @@ void TestPlotting::hintsRestored() {
   ProgramFixture f;
   QVERIFY(f.showMain());
   TMAIN& w = f.main();
-  if (!hintsOn) w.ShowHints1->trigger();
-  QCOMPARE(w.ShowHints1->isChecked(), hintsOn);
+  if (!hintsOn) ControlOf<QAction>(w, "ShowHints1")->trigger();
+  QCOMPARE(ControlOf<QAction>(w, "ShowHints1")->isChecked(), hintsOn);
   QCOMPARE(ShowsHints(&w), hintsOn);
   QLabel* image = f.imageWithHint(QStringLiteral("Vega"));
   QVERIFY(image);
@@ -368,7 +377,7 @@ void TestPlotting::hintsRestored() {
   QVERIFY(!ShowsHints(&w));
   QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(3, 3));
   QCOMPARE(ShowsHints(&w), hintsOn);
-  QCOMPARE(w.ShowHints1->isChecked(), hintsOn);
+  QCOMPARE(ControlOf<QAction>(w, "ShowHints1")->isChecked(), hintsOn);
   // The star keeps its name as a hint whatever the option says.
   QCOMPARE(image->toolTip(), QStringLiteral("Vega"));
 }
@@ -380,19 +389,18 @@ void TestPlotting::referenceStarsMenu() {
   f.typeTemperature(QStringLiteral("9000"));
   f.plot(QStringLiteral("Mine"));
   const QString title = w.windowTitle();
-  const QStringList boxes{w.EB_Temp->text(), w.EB_Bri->text(), w.EB_Mv->text(), w.LB_Radius1->text(),
-                          w.LB_Radius2->text(), w.SpectralButton->text()};
-  const QPoint marker = w.Marker->pos();
-  QVERIFY(w.ShowReferenceStars1->isChecked());
+  const QStringList boxes = Readouts(w);
+  const QPoint marker = ControlOf<QLabel>(w, "Marker")->pos();
+  QVERIFY(ControlOf<QAction>(w, "ShowReferenceStars1")->isChecked());
 
-  w.ShowReferenceStars1->trigger();
-  QVERIFY(!w.ShowReferenceStars1->isChecked());
+  ControlOf<QAction>(w, "ShowReferenceStars1")->trigger();
+  QVERIFY(!ControlOf<QAction>(w, "ShowReferenceStars1")->isChecked());
   QCOMPARE(w.ReferenceList.Count(), 0);
   QTRY_COMPARE(f.images("ReferenceStar").size(), 0);
   QCOMPARE(f.images("PlottedStar").size(), 1);
 
-  w.ShowReferenceStars1->trigger();
-  QVERIFY(w.ShowReferenceStars1->isChecked());
+  ControlOf<QAction>(w, "ShowReferenceStars1")->trigger();
+  QVERIFY(ControlOf<QAction>(w, "ShowReferenceStars1")->isChecked());
   QCOMPARE(w.ReferenceList.Count(), 11);
   QCOMPARE(f.images("ReferenceStar").size(), 11);
   QVERIFY(f.imageWithHint(QStringLiteral("Barnard's Star")));
@@ -401,10 +409,8 @@ void TestPlotting::referenceStarsMenu() {
   // The current star, its marker, its name and the readouts are untouched.
   QCOMPARE(w.windowTitle(), title);
   QCOMPARE(f.program().star().StarLabel, QStringLiteral("Mine"));
-  QCOMPARE(w.Marker->pos(), marker);
-  QCOMPARE((QStringList{w.EB_Temp->text(), w.EB_Bri->text(), w.EB_Mv->text(), w.LB_Radius1->text(),
-                        w.LB_Radius2->text(), w.SpectralButton->text()}),
-           boxes);
+  QCOMPARE(ControlOf<QLabel>(w, "Marker")->pos(), marker);
+  QCOMPARE(Readouts(w), boxes);
 }
 
 QTEST_MAIN(TestPlotting)

@@ -8,16 +8,16 @@
 #include <cmath>
 
 #include "model/spectral_scale.h"
-#include "program_fixture.h"
+#include "tests/support/program_fixture.h"
 
 namespace {
 
 bool ReadoutShown(TMAIN& w) {
-  return w.PN_CV->isVisible() && w.XMark->isVisible() && w.YMark1->isVisible() && w.YMark2->isVisible();
+  return ControlShown(w, "PN_CV") && ControlShown(w, "XMark") && ControlShown(w, "YMark1") && ControlShown(w, "YMark2");
 }
 
 bool NothingShown(TMAIN& w) {
-  return !w.PN_CV->isVisible() && !w.XMark->isVisible() && !w.YMark1->isVisible() && !w.YMark2->isVisible();
+  return !ControlShown(w, "PN_CV") && !ControlShown(w, "XMark") && !ControlShown(w, "YMark1") && !ControlShown(w, "YMark2");
 }
 
 }  // namespace
@@ -43,13 +43,14 @@ void TestPointer::hiddenAtStart() {
   QVERIFY(f.showMain());
   TMAIN& w = f.main();
   QVERIFY(NothingShown(w));
-  QCOMPARE(w.PN_CV->geometry(), QRect(15, 308, 330, 93));
-  const QStringList captions{w.LB_Legend->text(), w.Label1->text(), w.Label7->text(), w.Label8->text()};
+  QCOMPARE(ControlOf<QFrame>(w, "PN_CV")->geometry(), QRect(15, 308, 330, 93));
+  const QStringList captions{ControlText(w, "LB_Legend"), ControlText(w, "Label1"), ControlText(w, "Label7"),
+                             ControlText(w, "Label8")};
   QCOMPARE(captions, (QStringList{"H-R Diagram Values:", "Temperature:", "Spectral Class:", "Mv:"}));
-  QCOMPARE(w.LB_T2->pos(), QPoint(106, 36));
-  QCOMPARE(w.LB_SpC->pos(), QPoint(106, 52));
-  QCOMPARE(w.LB_Mv2->pos(), QPoint(106, 68));
-  QCOMPARE(w.Image1->geometry(), QRect(172, 6, 150, 80));
+  QCOMPARE(ControlOf<QLabel>(w, "LB_T2")->pos(), QPoint(106, 36));
+  QCOMPARE(ControlOf<QLabel>(w, "LB_SpC")->pos(), QPoint(106, 52));
+  QCOMPARE(ControlOf<QLabel>(w, "LB_Mv2")->pos(), QPoint(106, 68));
+  QCOMPARE(ControlOf<QLabel>(w, "Image1")->geometry(), QRect(172, 6, 150, 80));
 }
 
 void TestPointer::moves_data() {
@@ -80,28 +81,28 @@ void TestPointer::moves() {
   // The marker (to M6.5, far right) and the reference stars go out of the way, and the
   // readout starts shown, so that leaving the area visibly hides it.
   f.typeTemperature(QStringLiteral("3000"));
-  w.ShowReferenceStars1->trigger();
-  QTest::mouseMove(w.HRdia, QPoint(100, 120));
+  ControlOf<QAction>(w, "ShowReferenceStars1")->trigger();
+  QTest::mouseMove(ControlOf<QLabel>(w, "HRdia"), QPoint(100, 120));
   QVERIFY(ReadoutShown(w));
 
-  QTest::mouseMove(w.HRdia, at);
+  QTest::mouseMove(ControlOf<QLabel>(w, "HRdia"), at);
   if (!inside) {
     QVERIFY(NothingShown(w));
     QCOMPARE(w.DiagramPointer, QPoint(100, 120));
     return;
   }
   QVERIFY(ReadoutShown(w));
-  QVERIFY(w.Marker->isVisible());
-  QCOMPARE(w.LB_T2->text(), temperature);
-  QCOMPARE(w.LB_SpC->text(), spectral);
-  QCOMPARE(w.LB_Mv2->text(), mv);
-  QCOMPARE(w.XMark->geometry(), QRect(at.x() + 4, 271, 2, 10));
-  QCOMPARE(w.YMark1->geometry(), QRect(37, at.y() + 36, 10, 1));
-  QCOMPARE(w.YMark2->geometry(), QRect(280, at.y() + 36, 10, 1));
+  QVERIFY(ControlOf<QLabel>(w, "Marker")->isVisible());
+  QCOMPARE(ControlOf<QLabel>(w, "LB_T2")->text(), temperature);
+  QCOMPARE(ControlOf<QLabel>(w, "LB_SpC")->text(), spectral);
+  QCOMPARE(ControlOf<QLabel>(w, "LB_Mv2")->text(), mv);
+  QCOMPARE(ControlOf<QLabel>(w, "XMark")->geometry(), QRect(at.x() + 4, 271, 2, 10));
+  QCOMPARE(ControlOf<QLabel>(w, "YMark1")->geometry(), QRect(37, at.y() + 36, 10, 1));
+  QCOMPARE(ControlOf<QLabel>(w, "YMark2")->geometry(), QRect(280, at.y() + 36, 10, 1));
   QCOMPARE(w.DiagramPointer, at);
   // The readout panel lies above the "Data" group box.
   QWidget* top = w.centralWidget()->childAt(QPoint(20, 330));
-  QVERIFY(top == w.PN_CV || w.PN_CV->isAncestorOf(top));
+  QVERIFY(top == ControlOf<QFrame>(w, "PN_CV") || ControlOf<QFrame>(w, "PN_CV")->isAncestorOf(top));
 }
 
 void TestPointer::leavingKeepsLastPosition() {
@@ -109,16 +110,16 @@ void TestPointer::leavingKeepsLastPosition() {
   QVERIFY(f.showMain());
   TMAIN& w = f.main();
   f.typeTemperature(QStringLiteral("3000"));  // the marker leaves the Sun's place
-  w.ShowReferenceStars1->trigger();            // and so does the Sun's reference star
-  QTest::mouseMove(w.HRdia, QPoint(186, 130));
-  QTest::mouseMove(w.HRdia, QPoint(300, 260));  // over the axis labels
+  ControlOf<QAction>(w, "ShowReferenceStars1")->trigger();            // and so does the Sun's reference star
+  QTest::mouseMove(ControlOf<QLabel>(w, "HRdia"), QPoint(186, 130));
+  QTest::mouseMove(ControlOf<QLabel>(w, "HRdia"), QPoint(300, 260));  // over the axis labels
   QVERIFY(NothingShown(w));
   // The click there takes the last position inside the area.
-  QTest::mouseClick(w.HRdia, Qt::LeftButton, {}, QPoint(300, 260));
-  QCOMPARE(w.EB_Temp->text(), QStringLiteral(" 5,800"));
-  QCOMPARE(w.SpectralButton->text(), QStringLiteral("G2"));
-  QCOMPARE(w.EB_Mv->text(), QStringLiteral(" 4.88"));
-  QCOMPARE(w.Marker->pos(), QPoint(184, 161));  // column 186, row 166 = 130 + 36
+  QTest::mouseClick(ControlOf<QLabel>(w, "HRdia"), Qt::LeftButton, {}, QPoint(300, 260));
+  QCOMPARE(ControlOf<QLineEdit>(w, "EB_Temp")->text(), QStringLiteral(" 5,800"));
+  QCOMPARE(ControlOf<QPushButton>(w, "SpectralButton")->text(), QStringLiteral("G2"));
+  QCOMPARE(ControlOf<QLineEdit>(w, "EB_Mv")->text(), QStringLiteral(" 4.88"));
+  QCOMPARE(ControlOf<QLabel>(w, "Marker")->pos(), QPoint(184, 161));  // column 186, row 166 = 130 + 36
 }
 
 void TestPointer::clickBeforeAnyMove() {
@@ -126,12 +127,12 @@ void TestPointer::clickBeforeAnyMove() {
   QVERIFY(f.showMain());
   TMAIN& w = f.main();
   QCOMPARE(w.DiagramPointer, QPoint(0, 0));
-  QTest::mouseClick(w.HRdia, Qt::LeftButton, {}, QPoint(10, 260));
-  QCOMPARE(w.EB_Temp->text(), QStringLiteral(" 45,000"));
-  QCOMPARE(w.SpectralButton->text(), QStringLiteral("O5"));
+  QTest::mouseClick(ControlOf<QLabel>(w, "HRdia"), Qt::LeftButton, {}, QPoint(10, 260));
+  QCOMPARE(ControlOf<QLineEdit>(w, "EB_Temp")->text(), QStringLiteral(" 45,000"));
+  QCOMPARE(ControlOf<QPushButton>(w, "SpectralButton")->text(), QStringLiteral("O5"));
   const double expected = std::pow(10.0, 0.4 * (4.83 - (21.0 - 89.0) / 8.4));  // about 148,000
   QVERIFY(std::abs(f.program().star().StarBrightness - expected) < 1e-6 * expected);
-  QCOMPARE(w.EB_Mv->text(), QStringLiteral(" -8.10"));
+  QCOMPARE(ControlOf<QLineEdit>(w, "EB_Mv")->text(), QStringLiteral(" -8.10"));
 }
 
 void TestPointer::clicks_data() {
@@ -160,19 +161,19 @@ void TestPointer::clicks() {
   ProgramFixture f;
   QVERIFY(f.showMain());
   TMAIN& w = f.main();
-  QTest::mouseMove(w.HRdia, pointer);
+  QTest::mouseMove(ControlOf<QLabel>(w, "HRdia"), pointer);
   QWidget* target = w.centralWidget()->findChild<QWidget*>(control);
   QVERIFY(target && target->isVisible());
   QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-  QCOMPARE(w.EB_Temp->text(), temperature);
-  QCOMPARE(w.SpectralButton->text(), spectral);
+  QCOMPARE(ControlOf<QLineEdit>(w, "EB_Temp")->text(), temperature);
+  QCOMPARE(ControlOf<QPushButton>(w, "SpectralButton")->text(), spectral);
   QVERIFY2(std::abs(f.program().star().StarBrightness - brightness) < 1e-9 * brightness,
            qPrintable(QString::number(f.program().star().StarBrightness, 'g', 12)));
   // The marker follows to the clicked column and (to within rounding) the clicked row.
   qint16 column = 0;
   SpectralClassOfTemperature(f.program().star().StarTemperature, column);
-  QCOMPARE(w.Marker->x(), column - 2);
-  QVERIFY(std::abs(w.Marker->y() + 5 - (pointer.y() + 36)) <= 1);
+  QCOMPARE(ControlOf<QLabel>(w, "Marker")->x(), column - 2);
+  QVERIFY(std::abs(ControlOf<QLabel>(w, "Marker")->y() + 5 - (pointer.y() + 36)) <= 1);
 }
 
 void TestPointer::otherMoves() {
@@ -181,37 +182,37 @@ void TestPointer::otherMoves() {
   TMAIN& w = f.main();
 
   // Onto the marker: it hides; the next move on the picture shows it again.
-  QTest::mouseMove(w.HRdia, QPoint(150, 150));
-  QTest::mouseMove(w.Marker, QPoint(5, 5));
-  QVERIFY(!w.Marker->isVisible());
+  QTest::mouseMove(ControlOf<QLabel>(w, "HRdia"), QPoint(150, 150));
+  QTest::mouseMove(ControlOf<QLabel>(w, "Marker"), QPoint(5, 5));
+  QVERIFY(!ControlOf<QLabel>(w, "Marker")->isVisible());
   QVERIFY(ReadoutShown(w));
-  QTest::mouseMove(w.HRdia, QPoint(151, 150));
-  QVERIFY(w.Marker->isVisible());
+  QTest::mouseMove(ControlOf<QLabel>(w, "HRdia"), QPoint(151, 150));
+  QVERIFY(ControlOf<QLabel>(w, "Marker")->isVisible());
 
   // Over the "Data" group box and the free area: the panel goes, the marks stay.
-  QTest::mouseMove(w.GB_Data, QPoint(300, 100));
-  QVERIFY(!w.PN_CV->isVisible());
-  QVERIFY(w.XMark->isVisible() && w.YMark1->isVisible() && w.YMark2->isVisible());
-  QTest::mouseMove(w.HRdia, QPoint(151, 150));
+  QTest::mouseMove(ControlOf<QGroupBox>(w, "GB_Data"), QPoint(300, 100));
+  QVERIFY(!ControlOf<QFrame>(w, "PN_CV")->isVisible());
+  QVERIFY(ControlShown(w, "XMark") && ControlShown(w, "YMark1") && ControlShown(w, "YMark2"));
+  QTest::mouseMove(ControlOf<QLabel>(w, "HRdia"), QPoint(151, 150));
   QVERIFY(ReadoutShown(w));
   QWidget* client = w.centralWidget();
   QCOMPARE(client->childAt(QPoint(364, 148)), nullptr);
   QTest::mouseMove(client, QPoint(364, 148));
-  QVERIFY(!w.PN_CV->isVisible());
-  QVERIFY(w.XMark->isVisible());
+  QVERIFY(!ControlOf<QFrame>(w, "PN_CV")->isVisible());
+  QVERIFY(ControlOf<QLabel>(w, "XMark")->isVisible());
 
   // A star image has no move handler: the readout stays as it was.
-  QTest::mouseMove(w.HRdia, QPoint(151, 150));
-  const QString shown = w.LB_T2->text();
+  QTest::mouseMove(ControlOf<QLabel>(w, "HRdia"), QPoint(151, 150));
+  const QString shown = ControlOf<QLabel>(w, "LB_T2")->text();
   QLabel* vega = f.imageWithHint(QStringLiteral("Vega"));
   QVERIFY(vega);
   QTest::mouseMove(vega, QPoint(3, 3));
   QVERIFY(ReadoutShown(w));
-  QCOMPARE(w.LB_T2->text(), shown);
+  QCOMPARE(ControlOf<QLabel>(w, "LB_T2")->text(), shown);
 
   // Over the title label: panel and marks go.
-  QTest::mouseMove(w.HRdia, QPoint(151, 150));
-  QTest::mouseMove(w.lbHr, QPoint(100, 10));
+  QTest::mouseMove(ControlOf<QLabel>(w, "HRdia"), QPoint(151, 150));
+  QTest::mouseMove(ControlOf<QLabel>(w, "lbHr"), QPoint(100, 10));
   QVERIFY(NothingShown(w));
   QCOMPARE(w.DiagramPointer, QPoint(151, 150));
 }
@@ -253,9 +254,9 @@ void TestPointer::markerFollowsTheStar() {
   // Enter again recalculates the same star: the marker comes back to the front.
   edit->setFocus();
   QTest::keyClick(edit, Qt::Key_Return);
-  QCOMPARE(w.Marker->geometry(), QRect(topLeft, QSize(12, 11)));
-  QVERIFY(w.Marker->isVisible());
-  QCOMPARE(w.centralWidget()->childAt(centre), w.Marker);
+  QCOMPARE(ControlOf<QLabel>(w, "Marker")->geometry(), QRect(topLeft, QSize(12, 11)));
+  QVERIFY(ControlOf<QLabel>(w, "Marker")->isVisible());
+  QCOMPARE(w.centralWidget()->childAt(centre), ControlOf<QLabel>(w, "Marker"));
 }
 
 void TestPointer::legendPicture() {

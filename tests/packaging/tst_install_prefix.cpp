@@ -17,10 +17,10 @@
 #include "diagram/star_diamond.h"
 #include "installed_program.h"
 #include "platform/widgets/help_window.h"
+#include "tests/support/program_fixture.h"
 
 namespace {
 QString BuildDir() { return qEnvironmentVariable("KVN_BUILD_DIR"); }
-QString RunDir() { return qEnvironmentVariable("KVN_RUN_DIR"); }
 }  // namespace
 
 class TestInstallPrefix : public QObject {
@@ -189,16 +189,15 @@ class TestInstallPrefix : public QObject {
     QCOMPARE(where.cataloguePath(), dataHome.path() + "/kelvane/hrdata.dat");
     QVERIFY(ProvideUserCatalogue(where));
 
-    const QString old = QDir::currentPath();
-    QDir::setCurrent(working.path());
     {
-      Program program(where);
+      ProgramFixture started(working.path(), where);
+      Program& program = started.program();
       TMAIN& main = program.mainWindow();
       main.show();
       QVERIFY(QTest::qWaitForWindowExposed(&main));
       QCOMPARE(main.findChild<QAbstractButton*>("SpectralButton")->text(), QString("G2"));
       QCOMPARE(main.findChild<QLineEdit*>("EB_Temp")->text(), QString(" 5,800"));
-      const auto stars = main.centralWidget()->findChildren<QLabel*>("ReferenceStar", Qt::FindDirectChildrenOnly);
+      const auto stars = main.findChildren<QLabel*>("ReferenceStar");
       QCOMPARE(stars.size(), 11);
       for (QLabel* star : stars) {
         const QImage image = star->pixmap().toImage();
@@ -214,7 +213,6 @@ class TestInstallPrefix : public QObject {
       QCOMPARE(help.currentTopic(), QString("CONTENTS"));
       QVERIFY(help.topicNames().contains("THEORY"));
     }
-    QDir::setCurrent(old);
     QCOMPARE(FolderEntries(working.path()), QStringList());
   }
 };

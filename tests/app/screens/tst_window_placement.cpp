@@ -209,7 +209,7 @@ void TestWindowPlacement::windowsKeepTheirPlaceWhereTheyFit() {
 
   const QPoint mine = area.topLeft() + QPoint(qMax(0, (area.width() - frame.width()) / 3), 0);
   report.move(mine);
-  QTest::mouseClick(report.CloseButton, Qt::LeftButton);
+  QTest::mouseClick(ControlOf<QPushButton>(report, "CloseButton"), Qt::LeftButton);
   QVERIFY(!report.isVisible());
   f.window().activateWindow();
   QTRY_COMPARE(QApplication::activeWindow(), &f.window());
@@ -241,7 +241,7 @@ void TestWindowPlacement::reportFitsTheScreen() {
   bool checked = false;
   QString where;
   QTimer::singleShot(50, [&] {
-    QScopeGuard close([&] { QTest::mouseClick(report.CloseButton, Qt::LeftButton); });
+    QScopeGuard close([&] { QTest::mouseClick(ControlOf<QPushButton>(report, "CloseButton"), Qt::LeftButton); });
     QVERIFY2(OnScreen(report, where), qPrintable(where));
     QCOMPARE(page->size(), QSize(548, 564));
     const QMargins frame(report.geometry().left() - report.frameGeometry().left(),

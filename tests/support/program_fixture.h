@@ -1,6 +1,9 @@
 #pragma once
-// A whole calculator in a fresh temporary working directory that holds the staged star
-// pictures, as the run folder does.
+// A whole calculator in a fresh temporary working folder, as every test and benchmark of the
+// windows builds one: the folder is current while the calculator lives and holds the staged
+// star pictures unless told otherwise; the calculator is built on first use, so that a
+// caller can put its files there first. With the steps a person takes on the main window.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -9,26 +12,37 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "app/Umain.h"
 #include "app/program.h"
 #include "diagram/Uquery.h"
+#include "tests/support/controls.h"
 
 inline const char* const kStarPictureFiles[] = {"RStar.bmp", "OrStar.bmp", "YStar.bmp", "WStar.bmp", "BStar.bmp"};
 
+// The run folder the build staged: the programs and every file they read.
 inline QString RunDir() { return qEnvironmentVariable("KVN_RUN_DIR"); }
 
 class ProgramFixture {
  public:
-  explicit ProgramFixture(bool withPictures = true) {
-    oldDir_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-    if (withPictures)
+  enum class Pictures { Staged, None };
+
+  explicit ProgramFixture(Pictures pictures = Pictures::Staged) : oldDir_(QDir::currentPath()) {
+    dir_.emplace();
+    folder_ = dir_->path();
+    QDir::setCurrent(folder_);
+    if (pictures == Pictures::Staged)
       for (const char* f : kStarPictureFiles) {
         const QString from = QDir(RunDir()).filePath(QLatin1String(f));
-        if (!QFile::copy(from, dir_.filePath(QLatin1String(f))))
-          qWarning("star picture %s is not staged", qPrintable(from));
+        if (!QFile::copy(from, path(QLatin1String(f)))) qWarning("star picture %s is not staged", qPrintable(from));
       }
+  }
+  // A calculator working in the caller's `folder`, which it leaves as it finds it, with its
+  // files where `where` says.
+  ProgramFixture(const QString& folder, const DataLocations& where)
+      : oldDir_(QDir::currentPath()), folder_(folder), where_(where) {
+    QDir::setCurrent(folder_);
   }
   ~ProgramFixture() {
     program_.reset();
@@ -37,12 +51,15 @@ class ProgramFixture {
   ProgramFixture(const ProgramFixture&) = delete;
   ProgramFixture& operator=(const ProgramFixture&) = delete;
 
-  QString path(const QString& name) const { return dir_.filePath(name); }
+  QString folder() const { return folder_; }
+  QString path(const QString& name) const { return QDir(folder_).filePath(name); }
 
   Program& program() {
-    if (!program_) program_ = std::make_unique<Program>();
+    if (!program_) program_ = where_ ? std::make_unique<Program>(*where_) : std::make_unique<Program>();
     return *program_;
   }
+  // Ends the calculator, its windows going in their order.
+  void end() { program_.reset(); }
   TMAIN& main() { return program().mainWindow(); }
 
   // Shows the main window (its first showing plots the reference stars and the Sun).
@@ -63,21 +80,16 @@ class ProgramFixture {
       QTest::keyClicks(edit, label);
       QTest::keyClick(edit, Qt::Key_Return);
     });
-    QTest::mouseClick(main().PlotButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf(main(), "PlotButton"), Qt::LeftButton);
     QCoreApplication::processEvents();
     return asked;
   }
 
-  // The star images on the main window with the given objectName ("PlottedStar",
+  // The star images on the diagram with the given objectName ("PlottedStar",
   // "ReferenceStar"), in creation order.
-  QList<QLabel*> images(const char* kind) {
-    QList<QLabel*> result;
-    for (QLabel* l : main().centralWidget()->findChildren<QLabel*>(QLatin1String(kind), Qt::FindDirectChildrenOnly))
-      result << l;
-    return result;
-  }
+  QList<QLabel*> images(const char* kind) { return main().findChildren<QLabel*>(QLatin1String(kind)); }
   QLabel* imageWithHint(const QString& hint) {
-    for (QLabel* l : main().centralWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+    for (QLabel* l : main().findChildren<QLabel*>())
       if ((l->objectName() == QLatin1String("PlottedStar") || l->objectName() == QLatin1String("ReferenceStar")) &&
           l->toolTip() == hint)
         return l;
@@ -86,7 +98,7 @@ class ProgramFixture {
 
   // Types a temperature into EB_Temp and presses Enter, as a person does.
   void typeTemperature(const QString& text) {
-    QLineEdit* box = main().EB_Temp;
+    auto* box = ControlOf<QLineEdit>(main(), "EB_Temp");
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, text);
@@ -94,7 +106,9 @@ class ProgramFixture {
   }
 
  private:
-  QTemporaryDir dir_;
   QString oldDir_;
+  std::optional<QTemporaryDir> dir_;
+  QString folder_;
+  std::optional<DataLocations> where_;
   std::unique_ptr<Program> program_;
 };
