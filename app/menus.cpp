@@ -4,15 +4,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "app/Umain.h"
+#include "app/main_window.h"
 #include "app/program.h"
-#include "catalogue/Data.h"
-#include "catalogue/Getdata.h"
+#include "catalogue/ui/data_entry_dialog.h"
+#include "catalogue/ui/catalogue_browser.h"
 #include "platform/widgets/hints.h"
 #include "platform/widgets/screen_placement.h"
-#include "views/Prnt.h"
-#include "views/Uscale.h"
-#include "views/Usize.h"
+#include "views/report_window.h"
+#include "views/scale_model_view.h"
+#include "views/size_view.h"
 
 namespace {
 QAction* Item(QMenu* menu, const char* name, const QString& caption) {
@@ -29,7 +29,7 @@ QMenu* Menu(QMenuBar* bar, const char* name, const QString& caption) {
 }
 }  // namespace
 
-void TMAIN::CreateMenus() {
+void MainWindow::CreateMenus() {
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   setMenuBar(MainMenu1);
@@ -63,11 +63,11 @@ void TMAIN::CreateMenus() {
   Theory1 = Item(Help1, "Theory1", QStringLiteral("&Theory"));
   About1 = Item(Help1, "About1", QStringLiteral("&About"));
 
-  connect(AddData, &QAction::triggered, this, &TMAIN::AddDataClick);
-  connect(ImportData, &QAction::triggered, this, &TMAIN::ImportDataClick);
-  connect(SaveData_, &QAction::triggered, this, &TMAIN::SaveData_Click);
-  connect(Print1, &QAction::triggered, this, &TMAIN::Print1Click);
-  connect(Close1, &QAction::triggered, this, &TMAIN::Close1Click);
+  connect(AddData, &QAction::triggered, this, &MainWindow::AddDataClick);
+  connect(ImportData, &QAction::triggered, this, &MainWindow::ImportDataClick);
+  connect(SaveData_, &QAction::triggered, this, &MainWindow::SaveData_Click);
+  connect(Print1, &QAction::triggered, this, &MainWindow::Print1Click);
+  connect(Close1, &QAction::triggered, this, &MainWindow::Close1Click);
   // The two option handlers turn their own check mark over: they see it as it stood
   // before the choice, so the automatic toggle of the item is undone first.
   connect(ShowReferenceStars1, &QAction::triggered, this, [this](bool checked) {
@@ -78,21 +78,21 @@ void TMAIN::CreateMenus() {
     ShowHints1->setChecked(!checked);
     ShowHints1Click();
   });
-  connect(Km1, &QAction::triggered, this, &TMAIN::Km1Click);
-  connect(Miles1, &QAction::triggered, this, &TMAIN::Miles1Click);
-  connect(Contents1, &QAction::triggered, this, &TMAIN::Contents1Click);
-  connect(Theory1, &QAction::triggered, this, &TMAIN::Theory1Click);
-  connect(About1, &QAction::triggered, this, &TMAIN::About1Click);
+  connect(Km1, &QAction::triggered, this, &MainWindow::Km1Click);
+  connect(Miles1, &QAction::triggered, this, &MainWindow::Miles1Click);
+  connect(Contents1, &QAction::triggered, this, &MainWindow::Contents1Click);
+  connect(Theory1, &QAction::triggered, this, &MainWindow::Theory1Click);
+  connect(About1, &QAction::triggered, this, &MainWindow::About1Click);
 }
 
-void TMAIN::Km1Click() {
+void MainWindow::Km1Click() {
   Km1->setChecked(true);
   Miles1->setChecked(false);
   program_.star().UseMiles = false;
   UpdateReadouts();
 }
 
-void TMAIN::Miles1Click() {
+void MainWindow::Miles1Click() {
   Miles1->setChecked(true);
   Km1->setChecked(false);
   program_.star().UseMiles = true;
@@ -101,7 +101,7 @@ void TMAIN::Miles1Click() {
 
 // The hints of the main window, the catalogue browser, the report and the data-entry
 // dialog, in this order; star names on the diagram keep theirs.
-void TMAIN::ShowHints1Click() {
+void MainWindow::ShowHints1Click() {
   const bool on = !ShowHints1->isChecked();
   ShowHints1->setChecked(on);
   program_.options().ShowHints = on;
@@ -111,9 +111,9 @@ void TMAIN::ShowHints1Click() {
   SetShowHints(&program_.dataEntry(), on);
 }
 
-void TMAIN::SizeButtonClick() {
+void MainWindow::SizeButtonClick() {
   if (!FinishPendingInput()) return;
-  TSize& view = program_.sizeView();
+  SizeView& view = program_.sizeView();
   view.repaint();
   // Right of this window; where that is off the screen, left of it; else as near as fits.
   const QRect frame = frameGeometry();
@@ -125,10 +125,10 @@ void TMAIN::SizeButtonClick() {
   view.update();
 }
 
-void TMAIN::ScaleButtonClick() {
+void MainWindow::ScaleButtonClick() {
   // The finished star may be no giant after all.
   if (!FinishPendingInput() || !ScaleButton->isEnabled()) return;
-  TScale& model = program_.scaleModel();
+  ScaleModelView& model = program_.scaleModel();
   model.update();
   model.exec();
 }

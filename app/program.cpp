@@ -2,16 +2,16 @@
 
 #include <QCoreApplication>
 
-#include "app/Uintro.h"
-#include "app/Umain.h"
-#include "catalogue/Data.h"
-#include "catalogue/Getdata.h"
-#include "catalogue/Undel.h"
-#include "diagram/Uquery.h"
+#include "app/title_window.h"
+#include "app/main_window.h"
+#include "catalogue/ui/data_entry_dialog.h"
+#include "catalogue/ui/catalogue_browser.h"
+#include "catalogue/ui/undelete_dialog.h"
+#include "diagram/star_label_dialog.h"
 #include "platform/widgets/help_window.h"
-#include "views/Prnt.h"
-#include "views/Uscale.h"
-#include "views/Usize.h"
+#include "views/report_window.h"
+#include "views/scale_model_view.h"
+#include "views/size_view.h"
 
 Program::Program(const DataLocations& where) : locations_(where) {
   // The application's title; the help file keeps its bare name (HelpWindow::kFileName).
@@ -19,15 +19,15 @@ Program::Program(const DataLocations& where) : locations_(where) {
   catalogue_.Directory = locations_.CatalogueFolder;
   catalogue_.CatalogueName = locations_.CatalogueName;
   // The program's order: the title window first, the main window fifth.
-  intro_ = std::make_unique<TIntro>(*this);
-  dataEntry_ = std::make_unique<TDataEntry>(*this);
-  browser_ = std::make_unique<TGData>(*this);
-  report_ = std::make_unique<TPrintForm>(*this);
-  main_ = std::make_unique<TMAIN>(*this);
-  undelete_ = std::make_unique<TUndeleteForm>(*this);
-  query_ = std::make_unique<TQueryForm>(*this);
-  scale_ = std::make_unique<TScale>(*this);
-  size_ = std::make_unique<TSize>(*this, main_.get());
+  intro_ = std::make_unique<TitleWindow>(*this);
+  dataEntry_ = std::make_unique<DataEntryDialog>(*this);
+  browser_ = std::make_unique<CatalogueBrowser>(*this);
+  report_ = std::make_unique<ReportWindow>(*this);
+  main_ = std::make_unique<MainWindow>(*this);
+  undelete_ = std::make_unique<UndeleteDialog>(*this);
+  query_ = std::make_unique<StarLabelDialog>(*this);
+  scale_ = std::make_unique<ScaleModelView>(*this);
+  size_ = std::make_unique<SizeView>(*this, main_.get());
 }
 
 Program::~Program() {
@@ -47,15 +47,15 @@ Program::~Program() {
 // The title window shows first; it gives way to the main window after its timer or a click.
 void Program::start() { intro().show(); }
 
-TIntro& Program::intro() { return *intro_; }
-TDataEntry& Program::dataEntry() { return *dataEntry_; }
-TGData& Program::browser() { return *browser_; }
-TPrintForm& Program::report() { return *report_; }
-TMAIN& Program::mainWindow() { return *main_; }
-TUndeleteForm& Program::undelete() { return *undelete_; }
-TQueryForm& Program::query() { return *query_; }
-TScale& Program::scaleModel() { return *scale_; }
-TSize& Program::sizeView() { return *size_; }
+TitleWindow& Program::intro() { return *intro_; }
+DataEntryDialog& Program::dataEntry() { return *dataEntry_; }
+CatalogueBrowser& Program::browser() { return *browser_; }
+ReportWindow& Program::report() { return *report_; }
+MainWindow& Program::mainWindow() { return *main_; }
+UndeleteDialog& Program::undelete() { return *undelete_; }
+StarLabelDialog& Program::query() { return *query_; }
+ScaleModelView& Program::scaleModel() { return *scale_; }
+SizeView& Program::sizeView() { return *size_; }
 
 HelpWindow& Program::help() {
   if (!help_) {

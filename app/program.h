@@ -5,15 +5,15 @@
 #include "catalogue/catalogue_session.h"
 #include "model/current_star.h"
 
-class TIntro;
-class TDataEntry;
-class TGData;
-class TPrintForm;
-class TMAIN;
-class TUndeleteForm;
-class TQueryForm;
-class TScale;
-class TSize;
+class TitleWindow;
+class DataEntryDialog;
+class CatalogueBrowser;
+class ReportWindow;
+class MainWindow;
+class UndeleteDialog;
+class StarLabelDialog;
+class ScaleModelView;
+class SizeView;
 class HelpWindow;
 
 // The options of the Options and Units menus; they start as shown and last for the run.
@@ -47,15 +47,15 @@ class Program {
   // Where the pictures, the help file and the catalogue are.
   const DataLocations& locations() const { return locations_; }
 
-  TIntro& intro();
-  TDataEntry& dataEntry();
-  TGData& browser();
-  TPrintForm& report();
-  TMAIN& mainWindow();
-  TUndeleteForm& undelete();
-  TQueryForm& query();
-  TScale& scaleModel();
-  TSize& sizeView();
+  TitleWindow& intro();
+  DataEntryDialog& dataEntry();
+  CatalogueBrowser& browser();
+  ReportWindow& report();
+  MainWindow& mainWindow();
+  UndeleteDialog& undelete();
+  StarLabelDialog& query();
+  ScaleModelView& scaleModel();
+  SizeView& sizeView();
   // The help window, created on first use.
   HelpWindow& help();
   bool helpOpen() const { return help_ != nullptr; }
@@ -65,14 +65,14 @@ class Program {
   CurrentStar star_;
   CatalogueSession catalogue_;
   AppOptions options_;
-  std::unique_ptr<TIntro> intro_;
-  std::unique_ptr<TDataEntry> dataEntry_;
-  std::unique_ptr<TGData> browser_;
-  std::unique_ptr<TPrintForm> report_;
-  std::unique_ptr<TMAIN> main_;
-  std::unique_ptr<TUndeleteForm> undelete_;
-  std::unique_ptr<TQueryForm> query_;
-  std::unique_ptr<TScale> scale_;
-  std::unique_ptr<TSize> size_;
+  std::unique_ptr<TitleWindow> intro_;
+  std::unique_ptr<DataEntryDialog> dataEntry_;
+  std::unique_ptr<CatalogueBrowser> browser_;
+  std::unique_ptr<ReportWindow> report_;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<UndeleteDialog> undelete_;
+  std::unique_ptr<StarLabelDialog> query_;
+  std::unique_ptr<ScaleModelView> scale_;
+  std::unique_ptr<SizeView> size_;
   std::unique_ptr<HelpWindow> help_;
 };

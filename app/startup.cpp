@@ -1,11 +1,11 @@
 // The main window's start-up and lifetime: its first showing, closing, and the About box.
-#include "app/Uintro.h"
-#include "app/Umain.h"
+#include "app/title_window.h"
+#include "app/main_window.h"
 #include "app/program.h"
 #include "catalogue/catalogue_file.h"
 #include "platform/message_dialog.h"
 
-void TMAIN::FormShow() {
+void MainWindow::FormShow() {
   CatalogueSession& session = program_.catalogue();
   try {
     CatalogueFile file = OpenCatalogue(session, QString::fromLatin1(kCatalogueNameStartup));
@@ -24,11 +24,11 @@ void TMAIN::FormShow() {
   RecalculateStar();
 }
 
-void TMAIN::FormClose() { program_.intro().EndProgram(); }
+void MainWindow::FormClose() { program_.intro().EndProgram(); }
 
-void TMAIN::Close1Click() { close(); }
+void MainWindow::Close1Click() { close(); }
 
-void TMAIN::About1Click() {
+void MainWindow::About1Click() {
   setEnabled(false);
   program_.intro().show();
 }

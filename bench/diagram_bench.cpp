@@ -54,7 +54,7 @@ void BM_StartUp(benchmark::State& state) {
   MessageRecorder messages;
   for (auto _ : state) {
     Program* program = &dir.program();
-    TMAIN& w = program->mainWindow();
+    MainWindow& w = program->mainWindow();
     w.show();  // the first showing: catalogue index, reference stars, the Sun
     QCoreApplication::processEvents();
     benchmark::DoNotOptimize(program->catalogue().NameIndex.size());
@@ -74,7 +74,7 @@ void BM_PointerMove(benchmark::State& state) {
   BenchDir dir(0);
   MessageRecorder messages;
   Program& program = dir.program();
-  TMAIN& w = program.mainWindow();
+  MainWindow& w = program.mainWindow();
   w.show();
   QCoreApplication::processEvents();
   // Two points of different classes and rows, so every move rewrites the panel.
@@ -94,7 +94,7 @@ void BM_Plot50(benchmark::State& state) {
   BenchDir dir(0);
   MessageRecorder messages;
   Program& program = dir.program();
-  TMAIN& w = program.mainWindow();
+  MainWindow& w = program.mainWindow();
   w.show();
   QCoreApplication::processEvents();
   auto* plot = ControlOf<QPushButton>(w, "PlotButton");

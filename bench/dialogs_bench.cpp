@@ -13,9 +13,9 @@
 #include <memory>
 #include <random>
 
-#include "catalogue/Data.h"
-#include "catalogue/Getdata.h"
-#include "catalogue/Undel.h"
+#include "catalogue/ui/data_entry_dialog.h"
+#include "catalogue/ui/catalogue_browser.h"
+#include "catalogue/ui/undelete_dialog.h"
 #include "catalogue/catalogue_file.h"
 #include "model/numeric.h"
 #include "platform/message_dialog.h"
@@ -90,7 +90,7 @@ class IndexedCatalogue : public ProgramFixture {
 static void BM_BrowserShow(benchmark::State& state) {
   const int records = int(state.range(0));
   IndexedCatalogue catalogue(records);
-  TGData& browser = catalogue.program().browser();
+  CatalogueBrowser& browser = catalogue.program().browser();
   auto* list = ControlOf<QListWidget>(browser, "IndexBox");
   for (auto _ : state) {
     browser.FormShow();
@@ -106,7 +106,7 @@ static void BM_BrowserShowFlagged(benchmark::State& state) {
   const int records = int(state.range(0));
   IndexedCatalogue catalogue(records);
   Program& program = catalogue.program();
-  TGData& browser = program.browser();
+  CatalogueBrowser& browser = program.browser();
   const QStringList& index = program.catalogue().NameIndex;
   for (int i = 0; i < records; i += 2) program.undelete().AppendFlag(index[i]);
   auto* list = ControlOf<QListWidget>(browser, "IndexBox");
@@ -122,7 +122,7 @@ BENCHMARK(BM_BrowserShowFlagged)->Arg(kRecordLimit)->Arg(100000)->Unit(benchmark
 // The other index option chosen, back and forth: every row of the list gets another text.
 static void BM_BrowserSwitchIndex(benchmark::State& state) {
   IndexedCatalogue catalogue(int(state.range(0)));
-  TGData& browser = catalogue.program().browser();
+  CatalogueBrowser& browser = catalogue.program().browser();
   auto* list = ControlOf<QListWidget>(browser, "IndexBox");
   bool byDesignation = false;
   for (auto _ : state) {
@@ -140,7 +140,7 @@ static void BM_SaveRecord(benchmark::State& state) {
   const int before = kRecordLimit - 1;
   FullCatalogue catalogue(before);
   Program& program = catalogue.program();
-  TDataEntry& entry = program.dataEntry();
+  DataEntryDialog& entry = program.dataEntry();
   program.catalogue().AddMode = true;
   entry.show();
   auto* name = entry.findChild<QLineEdit*>(QStringLiteral("EB_StarName"));

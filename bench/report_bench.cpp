@@ -6,7 +6,7 @@
 
 #include "bench/bench_calculator.h"
 #include "platform/widgets/form_printer.h"
-#include "views/Prnt.h"
+#include "views/report_window.h"
 
 namespace {
 // The calculator, with a catalogue star applied for the catalogue variant.
@@ -24,7 +24,7 @@ BenchCalculator* TheCalculator() {
 }
 
 void BM_ReportShow(benchmark::State& state) {
-  TPrintForm& report = TheCalculator()->program().report();
+  ReportWindow& report = TheCalculator()->program().report();
   TheCalculator()->program().star().StarFromCatalogue = state.range(0) != 0;
   for (auto _ : state) {
     report.FormShow();
@@ -40,7 +40,7 @@ void BM_PrintToPdf(benchmark::State& state) {
     printer.setOutputFileName(pdf);
     return true;
   });
-  TPrintForm& report = TheCalculator()->program().report();
+  ReportWindow& report = TheCalculator()->program().report();
   for (auto _ : state) report.PrintButtonClick();
   SetPrintDialogHook(previous);
 }

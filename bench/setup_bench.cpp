@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
-#include "setup/Usetup.h"
+#include "setup/installer_window.h"
 
 namespace {
 struct CopyFixture {

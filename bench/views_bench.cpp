@@ -4,8 +4,8 @@
 
 
 #include "bench/bench_calculator.h"
-#include "views/Uscale.h"
-#include "views/Usize.h"
+#include "views/scale_model_view.h"
+#include "views/size_view.h"
 
 namespace {
 BenchCalculator* TheCalculator() {
@@ -14,7 +14,7 @@ BenchCalculator* TheCalculator() {
 }
 
 void BM_PaintMainWindow(benchmark::State& state) {
-  TMAIN& main = TheCalculator()->program().mainWindow();
+  MainWindow& main = TheCalculator()->program().mainWindow();
   for (auto _ : state) benchmark::DoNotOptimize(main.grab());
 }
 BENCHMARK(BM_PaintMainWindow)->Unit(benchmark::kMicrosecond);
@@ -23,7 +23,7 @@ void BM_PaintSizeView(benchmark::State& state) {
   // A giant: the star's disc runs thousands of pixels past the window.
   TheCalculator()->program().star().StarRadius = double(state.range(0));
   TheCalculator()->program().star().StarTemperature = 3400;
-  TSize& view = TheCalculator()->program().sizeView();
+  SizeView& view = TheCalculator()->program().sizeView();
   for (auto _ : state) benchmark::DoNotOptimize(view.grab());
 }
 BENCHMARK(BM_PaintSizeView)->Arg(1)->Arg(5000)->Unit(benchmark::kMicrosecond);
@@ -31,7 +31,7 @@ BENCHMARK(BM_PaintSizeView)->Arg(1)->Arg(5000)->Unit(benchmark::kMicrosecond);
 void BM_PaintScaleModel(benchmark::State& state) {
   TheCalculator()->program().star().StarRadius = double(state.range(0));
   TheCalculator()->program().star().StarTemperature = 3400;
-  TScale& model = TheCalculator()->program().scaleModel();
+  ScaleModelView& model = TheCalculator()->program().scaleModel();
   for (auto _ : state) benchmark::DoNotOptimize(model.grab());
 }
 BENCHMARK(BM_PaintScaleModel)->Arg(60)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);

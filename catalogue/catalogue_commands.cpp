@@ -1,24 +1,24 @@
 // The main window's catalogue commands: the browser, adding a star and saving the current
 // star into the catalogue.
-#include "app/Umain.h"
+#include "app/main_window.h"
 #include "app/program.h"
-#include "catalogue/Data.h"
-#include "catalogue/Getdata.h"
+#include "catalogue/ui/data_entry_dialog.h"
+#include "catalogue/ui/catalogue_browser.h"
 #include "catalogue/catalogue_file.h"
 #include "model/luminosity_class.h"
 #include "model/numeric.h"
 #include "platform/message_dialog.h"
 
-void TMAIN::GetDataButtonClick() { program_.browser().ShowModal(); }
+void MainWindow::GetDataButtonClick() { program_.browser().ShowModal(); }
 
-void TMAIN::ImportDataClick() { GetDataButtonClick(); }
+void MainWindow::ImportDataClick() { GetDataButtonClick(); }
 
-void TMAIN::AddDataClick() {
+void MainWindow::AddDataClick() {
   program_.catalogue().AddMode = true;
   program_.dataEntry().ShowModal();
 }
 
-void TMAIN::SaveDataClick() {
+void MainWindow::SaveDataClick() {
   if (!FinishPendingInput()) return;
   CurrentStar& star = program_.star();
   CatalogueSession& s = program_.catalogue();
@@ -45,4 +45,4 @@ void TMAIN::SaveDataClick() {
   program_.dataEntry().ShowModal();
 }
 
-void TMAIN::SaveData_Click() { SaveDataClick(); }
+void MainWindow::SaveData_Click() { SaveDataClick(); }

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QToolTip>
 
-#include "app/Umain.h"
+#include "app/main_window.h"
 #include "app/program.h"
-#include "diagram/Uquery.h"
+#include "diagram/star_label_dialog.h"
 #include "diagram/hr_picture.h"
 #include "diagram/plot_entry.h"
 #include "diagram/reference_stars.h"
@@ -20,7 +20,7 @@
 #include "platform/message_dialog.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/hints.h"
-#include "views/Uscale.h"
+#include "views/scale_model_view.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ QPixmap StarPicture(const DataLocations& where, double t) {
 
 }  // namespace
 
-void TMAIN::PlotButtonClick() {
+void MainWindow::PlotButtonClick() {
   if (!FinishPendingInput()) return;
   CurrentStar& star = program_.star();
   HRClearButton->setEnabled(true);
@@ -49,7 +49,7 @@ void TMAIN::PlotButtonClick() {
   }
 }
 
-void TMAIN::PlacePlottedStar(qint16 column, qint16 row, double t, double mv, int mode, double radius,
+void MainWindow::PlacePlottedStar(qint16 column, qint16 row, double t, double mv, int mode, double radius,
                              const QString& radiusText, const QString& name) {
   if (mode == 0 && PlotCount >= kPlotLimit) {
     MessageDlg(QString::fromLatin1(kPlotLimitMessage), MsgKind::Warning, MsgButtons::OK);
@@ -90,25 +90,25 @@ void TMAIN::PlacePlottedStar(qint16 column, qint16 row, double t, double mv, int
   }
 }
 
-void TMAIN::PlotReferenceStars() {
+void MainWindow::PlotReferenceStars() {
   for (const ReferenceStar& s : ReferenceStars)
     PlaceStar(s.Temperature, s.Mv, 2, s.Radius, QString::fromLatin1(s.RadiusText), QString::fromLatin1(s.Name));
 }
 
-void TMAIN::ClearReferenceStars() { ReferenceList.Clear(); }
+void MainWindow::ClearReferenceStars() { ReferenceList.Clear(); }
 
-void TMAIN::ClearPlottedStars() {
+void MainWindow::ClearPlottedStars() {
   PlotList.Clear();
   PlotCount = 0;
 }
 
-void TMAIN::HRClearButtonClick() {
+void MainWindow::HRClearButtonClick() {
   ClearPlottedStars();
   HRClearButton->setEnabled(false);
   UpdateReadouts();
 }
 
-void TMAIN::ShowReferenceStars1Click() {
+void MainWindow::ShowReferenceStars1Click() {
   AppOptions& options = program_.options();
   options.ShowReferenceStars = !options.ShowReferenceStars;
   ShowReferenceStars1->setChecked(options.ShowReferenceStars);
@@ -118,12 +118,12 @@ void TMAIN::ShowReferenceStars1Click() {
     ClearReferenceStars();
 }
 
-void TMAIN::CreateDiagramControls() {
+void MainWindow::CreateDiagramControls() {
   CreatePlotInfoPanel();
   CreatePointerPanel();
 }
 
-void TMAIN::CreatePlotInfoPanel() {
+void MainWindow::CreatePlotInfoPanel() {
   PN_HRInfo->setAutoFillBackground(true);
   QPalette p = PN_HRInfo->palette();
   p.setColor(QPalette::Window, Qt::yellow);
@@ -146,7 +146,7 @@ void TMAIN::CreatePlotInfoPanel() {
   LB_Rad = makeLabel("LB_Rad", 48, true);
 }
 
-void TMAIN::HRStarMouseDown(QWidget* sender) {
+void MainWindow::HRStarMouseDown(QWidget* sender) {
   QString entry;
   if (int i = PlotList.IndexOfImage(sender); i >= 0)
     entry = PlotList.Entry(i);
@@ -169,7 +169,7 @@ void TMAIN::HRStarMouseDown(QWidget* sender) {
   SetShowHints(this, false);
 }
 
-void TMAIN::HRStarMouseUp(QWidget*) {
+void MainWindow::HRStarMouseUp(QWidget*) {
   PN_HRInfo->hide();
   SetShowHints(this, program_.options().ShowHints);
 }

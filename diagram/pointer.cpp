@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "app/Umain.h"
+#include "app/main_window.h"
 #include "app/program.h"
 #include "diagram/star_diamond.h"
 #include "model/numeric.h"
@@ -36,7 +36,7 @@ void FillChecker(QPainter& painter, const QRect& r, const QColor& a, const QColo
 
 }  // namespace
 
-QImage TMAIN::MakeLegendImage() {
+QImage MainWindow::MakeLegendImage() {
   QImage image(150, 80, QImage::Format_RGB32);
   image.fill(Qt::black);
   QPainter painter(&image);
@@ -60,7 +60,7 @@ QImage TMAIN::MakeLegendImage() {
   return image;
 }
 
-void TMAIN::CreatePointerPanel() {
+void MainWindow::CreatePointerPanel() {
   PN_CV->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   PN_CV->setLineWidth(2);
   LB_Legend = ReadoutLabel(PN_CV, "LB_Legend", QStringLiteral("H-R Diagram Values:"), {12, 12}, 15, true, Qt::black);
@@ -84,7 +84,7 @@ void TMAIN::CreatePointerPanel() {
   Image1->setAccessibleName(QStringLiteral("Kelvane Legend"));
 }
 
-void TMAIN::HRdiaMouseMove(int X, int Y) {
+void MainWindow::HRdiaMouseMove(int X, int Y) {
   if (X < kActiveLeft || X > kActiveRight || Y < kActiveTop || Y > kActiveBottom) {
     XMark->hide();
     YMark1->hide();
@@ -110,7 +110,7 @@ void TMAIN::HRdiaMouseMove(int X, int Y) {
   }
 }
 
-void TMAIN::DiagramClick() {
+void MainWindow::DiagramClick() {
   const PointReading r = SpectralClassAtPoint(qint16(DiagramPointer.x()), qint16(DiagramPointer.y()));
   CurrentStar& star = program_.star();
   star.StarTemperature = r.temperature;
@@ -118,21 +118,21 @@ void TMAIN::DiagramClick() {
   RecalculateStar();
 }
 
-void TMAIN::HRdiaClick() { DiagramClick(); }
-void TMAIN::MarkerClick() { DiagramClick(); }
-void TMAIN::XMarkClick() { DiagramClick(); }
-void TMAIN::YMark1Click() { DiagramClick(); }
-void TMAIN::YMark2Click() { DiagramClick(); }
+void MainWindow::HRdiaClick() { DiagramClick(); }
+void MainWindow::MarkerClick() { DiagramClick(); }
+void MainWindow::XMarkClick() { DiagramClick(); }
+void MainWindow::YMark1Click() { DiagramClick(); }
+void MainWindow::YMark2Click() { DiagramClick(); }
 
-void TMAIN::MarkerMouseMove() { Marker->hide(); }
+void MainWindow::MarkerMouseMove() { Marker->hide(); }
 
-void TMAIN::lbHrMouseMove() {
+void MainWindow::lbHrMouseMove() {
   PN_CV->hide();
   XMark->hide();
   YMark1->hide();
   YMark2->hide();
 }
 
-void TMAIN::FormMouseMove() { PN_CV->hide(); }
+void MainWindow::FormMouseMove() { PN_CV->hide(); }
 
-void TMAIN::GB_DataMouseMove() { PN_CV->hide(); }
+void MainWindow::GB_DataMouseMove() { PN_CV->hide(); }

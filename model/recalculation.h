@@ -10,7 +10,7 @@ class StarDisplay {
  public:
   virtual ~StarDisplay() = default;
   virtual void PlaceStar(double t, double mv, int mode) = 0;       // marker (mode 1)
-  virtual void RepaintSizeView() = 0;                              // TSize, at once
+  virtual void RepaintSizeView() = 0;                              // SizeView, at once
   virtual void SetScaleButtonEnabled(bool enabled) = 0;            // ScaleButton
   // The readouts and both captions (main window: the product name; scale model:
   // "Solar System Scale Model").

@@ -2,7 +2,7 @@
 #include <csignal>
 
 #include "platform/widgets/kelvane_application.h"
-#include "setup/Usetup.h"
+#include "setup/installer_window.h"
 #include "setup/uninstall.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   KelvaneApplication app(argc, argv);
   // The application's own name; a display name would be appended to the window title.
   QApplication::setApplicationName(QStringLiteral("Setup"));
-  TSetup setup;
+  InstallerWindow setup;
   setup.show();
   return app.exec();
 }

@@ -1,13 +1,13 @@
 // The main window's two ways into the report.
 #include <QPushButton>
 
-#include "app/Umain.h"
+#include "app/main_window.h"
 #include "app/program.h"
-#include "views/Prnt.h"
+#include "views/report_window.h"
 
-void TMAIN::InfoButtonClick() {
+void MainWindow::InfoButtonClick() {
   if (!FinishPendingInput()) return;
-  TPrintForm& report = program_.report();
+  ReportWindow& report = program_.report();
   // Open without blocking since File, Print: it shows the current star again, in front.
   if (report.isVisible()) {
     report.FormShow();
@@ -18,9 +18,9 @@ void TMAIN::InfoButtonClick() {
   report.exec();
 }
 
-void TMAIN::Print1Click() {
+void MainWindow::Print1Click() {
   if (!FinishPendingInput()) return;
-  TPrintForm& report = program_.report();
+  ReportWindow& report = program_.report();
   // Already shown, it is filled again: it prints the current star, never the one it
   // showed before.
   if (report.isVisible()) report.FormShow();

@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/Uintro.h"
-#include "app/Umain.h"
+#include "app/title_window.h"
+#include "app/main_window.h"
 #include "app/program.h"
-#include "catalogue/Data.h"
+#include "catalogue/ui/data_entry_dialog.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/help_window.h"
 #include "tests/support/program_fixture.h"
@@ -47,7 +47,7 @@ class Calculator : public ProgramFixture {
 };
 
 // Opens the Help menu with its access key and picks an item by its own, as a person would.
-bool ChooseFromHelpMenu(TMAIN& main, Qt::Key item) {
+bool ChooseFromHelpMenu(MainWindow& main, Qt::Key item) {
   QTest::keyClick(&main, Qt::Key_H, Qt::AltModifier);
   auto* menu = main.findChild<QMenu*>(QStringLiteral("Help1"));
   if (!menu || !QTest::qWaitFor([&] { return menu->isVisible(); })) return false;

@@ -36,7 +36,7 @@ class MainWindowFixture : public ProgramFixture {
     }
   }
 
-  TMAIN& window() { return main(); }
+  MainWindow& window() { return main(); }
   QWidget* client() { return window().centralWidget(); }
 
   template <typename T = QWidget>

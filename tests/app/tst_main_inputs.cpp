@@ -14,7 +14,7 @@
 #include "platform/widgets/kelvane_application.h"
 #include "platform/widgets/spin_button.h"
 #include "tst_main_fixture.h"
-#include "views/Usize.h"
+#include "views/size_view.h"
 
 namespace {
 // Everything the window shows of the current star.

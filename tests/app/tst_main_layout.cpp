@@ -117,7 +117,7 @@ class TestMainLayout : public QObject {
 
   void window() {
     MainWindowFixture f(false);
-    TMAIN& w = f.window();
+    MainWindow& w = f.window();
     QCOMPARE(w.objectName(), QStringLiteral("TMAIN"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Kelvane 2.0"));
     QCOMPARE(f.client()->size(), QSize(623, 432));

@@ -13,9 +13,9 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "catalogue/Data.h"
-#include "catalogue/Getdata.h"
-#include "diagram/Uquery.h"
+#include "catalogue/ui/data_entry_dialog.h"
+#include "catalogue/ui/catalogue_browser.h"
+#include "diagram/star_label_dialog.h"
 #include "diagram/plot_entry.h"
 #include "model/luminosity_class.h"
 #include "model/numeric.h"
@@ -26,9 +26,9 @@
 #include "platform/widgets/form_printer.h"
 #include "platform/widgets/hints.h"
 #include "tst_main_fixture.h"
-#include "views/Prnt.h"
-#include "views/Uscale.h"
-#include "views/Usize.h"
+#include "views/report_window.h"
+#include "views/scale_model_view.h"
+#include "views/size_view.h"
 
 namespace {
 // Drags the bar's slider with the mouse to the right end of its groove.
@@ -201,7 +201,7 @@ class TestMainMenus : public QObject {
   void relativeSize() {
     MainWindowFixture f;
     QTest::mouseClick(f.find("SizeButton"), Qt::LeftButton);
-    TSize& view = f.program().sizeView();
+    SizeView& view = f.program().sizeView();
     QVERIFY(view.isVisible());
     QVERIFY(!view.isModal());
     // Right of the main window where the screen has room for it, else against the
@@ -313,7 +313,7 @@ class TestMainMenus : public QObject {
       QCOMPARE(seen.value(0), "Theoretical Radius:  " + radius1);
       QVERIFY(seen.value(1).startsWith("Spectral Class:  " + star.StarSpectralClass));
     } else if (command == QLatin1String("Print")) {
-      TPrintForm& report = f.program().report();
+      ReportWindow& report = f.program().report();
       QVERIFY(report.isVisible());
       QCOMPARE(report.findChild<QLabel*>("LB_Radius")->text(), "Theoretical Radius:  " + radius1);
       report.hide();

@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <unistd.h>
 
-#include "app/Uintro.h"
+#include "app/title_window.h"
 #include "catalogue/catalogue_file.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/help_window.h"
@@ -18,12 +18,12 @@
 
 namespace {
 
-QPushButton* OkButton(TIntro& intro) { return intro.findChild<QPushButton*>(QStringLiteral("IntroCloseButton")); }
-QTimer* TitleTimer(TIntro& intro) { return intro.findChild<QTimer*>(QStringLiteral("Timer1")); }
+QPushButton* OkButton(TitleWindow& intro) { return intro.findChild<QPushButton*>(QStringLiteral("IntroCloseButton")); }
+QTimer* TitleTimer(TitleWindow& intro) { return intro.findChild<QTimer*>(QStringLiteral("Timer1")); }
 
 // The main window shows the Sun and the reference stars, as after a normal start.
 void VerifySun(ProgramFixture& f) {
-  TMAIN& w = f.main();
+  MainWindow& w = f.main();
   QCOMPARE(ControlOf<QPushButton>(w, "SpectralButton")->text(), QStringLiteral("G2"));
   QCOMPARE(ControlOf<QLineEdit>(w, "EB_Temp")->text(), QStringLiteral(" 5,800"));
   QCOMPARE(ControlOf<QLabel>(w, "LB_Radius1")->text(), QStringLiteral("1.00 Solar Radii"));
@@ -69,7 +69,7 @@ void TestStartup::windowsCreatedHidden() {
 
 void TestStartup::titleWindow() {
   ProgramFixture f;
-  TIntro& intro = f.program().intro();
+  TitleWindow& intro = f.program().intro();
   f.program().start();
   QVERIFY(QTest::qWaitForWindowExposed(&intro));
   QCOMPARE(intro.windowTitle(), QStringLiteral("Kelvane for Windows "));
@@ -107,7 +107,7 @@ void TestStartup::titleWindow() {
 
 void TestStartup::titleGivesWayAfterItsTime() {
   ProgramFixture f;
-  TIntro& intro = f.program().intro();
+  TitleWindow& intro = f.program().intro();
   intro.SetTitleInterval(100);
   f.program().start();
   QVERIFY(QTest::qWaitForWindowExposed(&intro));
@@ -132,7 +132,7 @@ void TestStartup::titleGivesWayOnInput_data() {
 void TestStartup::titleGivesWayOnInput() {
   QFETCH(QString, how);
   ProgramFixture f;
-  TIntro& intro = f.program().intro();
+  TitleWindow& intro = f.program().intro();
   f.program().start();
   QVERIFY(QTest::qWaitForWindowExposed(&intro));
   if (how == QLatin1String("window"))
@@ -155,11 +155,11 @@ void TestStartup::titleGivesWayOnInput() {
 
 void TestStartup::aboutBoxBlocksMainWindow() {
   ProgramFixture f;
-  TIntro& intro = f.program().intro();
+  TitleWindow& intro = f.program().intro();
   f.program().start();
   QVERIFY(QTest::qWaitForWindowExposed(&intro));
   QTest::mouseClick(&intro, Qt::LeftButton, {}, QPoint(280, 150));
-  TMAIN& w = f.main();
+  MainWindow& w = f.main();
   QVERIFY(QTest::qWaitForWindowExposed(&w));
 
   ControlOf<QAction>(w, "About1")->trigger();
@@ -264,7 +264,7 @@ void TestStartup::badCatalogue() {
 
   MessageRecorder messages;
   QVERIFY(f.showMain());
-  TMAIN& w = f.main();
+  MainWindow& w = f.main();
   if (errorBox) {
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.messages()[0].kind, MsgKind::Error);
@@ -341,10 +341,10 @@ void TestStartup::closingTitleWindowKeepsProgram() {
   QFETCH(QString, how);
   ProgramFixture f;
   Program& p = f.program();
-  TIntro& intro = p.intro();
+  TitleWindow& intro = p.intro();
   p.start();
   QVERIFY(QTest::qWaitForWindowExposed(&intro));
-  TMAIN& w = f.main();
+  MainWindow& w = f.main();
   if (about) {
     QTest::mouseClick(&intro, Qt::LeftButton, {}, QPoint(280, 150));
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -16,7 +16,7 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "app/Uintro.h"
+#include "app/title_window.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/form_printer.h"
 #include "platform/widgets/help_window.h"
@@ -86,7 +86,7 @@ class Walk : public QObject {
   }
 
   bool CheckRules() {
-    TMAIN& w = p_.mainWindow();
+    MainWindow& w = p_.mainWindow();
     if (w.isVisible()) mainShown_ = true;
     if (mainShown_ && !w.isVisible()) return Fail(QStringLiteral("the main window is gone"));
     if (!w.isEnabled() && !p_.intro().isVisible()) return Fail(QStringLiteral("the main window is disabled with no About box"));
@@ -249,7 +249,7 @@ class Walk : public QObject {
 
   // A press held on a star of the diagram, or on the diagram itself.
   void Hold() {
-    TMAIN& w = p_.mainWindow();
+    MainWindow& w = p_.mainWindow();
     QList<QWidget*> stars;
     for (QWidget* s : w.centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
       if (s->isVisible() && (s->objectName() == QLatin1String("PlottedStar") || s->objectName() == QLatin1String("ReferenceStar")))
@@ -352,7 +352,7 @@ class TestStress : public QObject {
     QCOMPARE(rc, 0);
 
     // Everything closed, the calculator still calculates.
-    TMAIN& w = f.main();
+    MainWindow& w = f.main();
     QVERIFY(w.isVisible());
     QVERIFY(w.isEnabled());
     QVERIFY(!QApplication::activeModalWidget());

@@ -13,9 +13,9 @@
 #include <functional>
 #include <vector>
 
-#include "catalogue/Data.h"
-#include "catalogue/Getdata.h"
-#include "catalogue/Undel.h"
+#include "catalogue/ui/data_entry_dialog.h"
+#include "catalogue/ui/catalogue_browser.h"
+#include "catalogue/ui/undelete_dialog.h"
 #include "catalogue/catalogue_file.h"
 #include "model/numeric.h"
 #include "platform/message_dialog.h"
@@ -67,9 +67,9 @@ class DialogsFixture : public ProgramFixture {
   DialogsFixture(const DialogsFixture&) = delete;
   DialogsFixture& operator=(const DialogsFixture&) = delete;
 
-  TDataEntry& entry() { return program().dataEntry(); }
-  TGData& browser() { return program().browser(); }
-  TUndeleteForm& undelete() { return program().undelete(); }
+  DataEntryDialog& entry() { return program().dataEntry(); }
+  CatalogueBrowser& browser() { return program().browser(); }
+  UndeleteDialog& undelete() { return program().undelete(); }
   MessageRecorder& messages() { return recorder_; }
 
   QString cataloguePath() const { return path(QStringLiteral("HRData.Dat")); }

@@ -15,8 +15,8 @@
 
 #include "dialogs_fixture.h"
 #include "model/spectral_scale.h"
-#include "views/Prnt.h"
-#include "views/Uscale.h"
+#include "views/report_window.h"
+#include "views/scale_model_view.h"
 
 namespace {
 
@@ -67,15 +67,15 @@ class TestBrowser : public QObject {
  private:
   // Runs `inside` while the undelete dialog is open from `open`, then presses Done.
   static bool withUndelete(DialogsFixture& fx, const std::function<void()>& open,
-                           const std::function<void(TUndeleteForm&)>& inside) {
+                           const std::function<void(UndeleteDialog&)>& inside) {
     bool ran = false;
     QTimer::singleShot(0, &fx.undelete(), [&] {
-      TUndeleteForm& u = fx.undelete();
+      UndeleteDialog& u = fx.undelete();
       if (!u.isVisible()) return;
       ran = true;
       // Done is pressed however `inside` ends, a failed check included.
       struct PressDone {
-        TUndeleteForm& u;
+        UndeleteDialog& u;
         ~PressDone() {
           if (u.isVisible()) QTest::mouseClick(ControlOf<QPushButton>(u, "DoneButton"), Qt::LeftButton);
         }
@@ -128,7 +128,7 @@ class TestBrowser : public QObject {
       fx.clickBrowserButton("DeleteButton");
       int disabledPixels = -1;
       int enabledPixels = -1;
-      QVERIFY(withUndelete(fx, [&] { fx.clickBrowserButton("UndeleteButton"); }, [&](TUndeleteForm& u) {
+      QVERIFY(withUndelete(fx, [&] { fx.clickBrowserButton("UndeleteButton"); }, [&](UndeleteDialog& u) {
         QVERIFY(!ControlOf<QPushButton>(u, "RestoreButton")->isEnabled());
         disabledPixels = ColouredPixels(ControlOf<QPushButton>(u, "RestoreButton"), shade);
         ClickListRow(ControlOf<QListWidget>(u, "DeleteList"), 0);
@@ -370,7 +370,7 @@ class TestBrowser : public QObject {
 
     const bool ran = withUndelete(
         fx, [&] { fx.clickBrowserButton("UndeleteButton"); },
-        [&](TUndeleteForm& u) {
+        [&](UndeleteDialog& u) {
           QCOMPARE(ControlOf<QListWidget>(u, "DeleteList")->count(), 2);
           QVERIFY(ControlOf<QListWidget>(u, "DeleteList")->item(0)->text().startsWith(QLatin1String("Deneb")));  // order
           QVERIFY(!ControlOf<QPushButton>(u, "RestoreButton")->isEnabled());
@@ -406,7 +406,7 @@ class TestBrowser : public QObject {
     QVERIFY(ControlOf<QAction>(fx.browser(), "Undelete")->isEnabled());
     const bool ran = withUndelete(
         fx, [&] { ControlOf<QAction>(fx.browser(), "Undelete")->trigger(); },
-        [&](TUndeleteForm& u) {
+        [&](UndeleteDialog& u) {
           QCOMPARE(u.windowTitle(), QString());
           ClickListRow(ControlOf<QListWidget>(u, "DeleteList"), 0);
           QTest::mouseClick(ControlOf<QPushButton>(u, "RestoreButton"), Qt::LeftButton);
@@ -460,7 +460,7 @@ class TestBrowser : public QObject {
     QCOMPARE(fx.previewText("LB_StarNam1"), PadRight("Deneb", 25));
 
     // Restored, it comes back once.
-    QVERIFY(withUndelete(fx, [&] { ControlOf<QAction>(fx.browser(), "Undelete")->trigger(); }, [&](TUndeleteForm& u) {
+    QVERIFY(withUndelete(fx, [&] { ControlOf<QAction>(fx.browser(), "Undelete")->trigger(); }, [&](UndeleteDialog& u) {
       ClickListRow(ControlOf<QListWidget>(u, "DeleteList"), 0);
       QTest::mouseClick(ControlOf<QPushButton>(u, "RestoreButton"), Qt::LeftButton);
     }));
@@ -479,7 +479,7 @@ class TestBrowser : public QObject {
     fx.clickBrowserButton("DeleteButton");
     ClickRadio(fx.browserControl<QRadioButton>("RB_Seconday"));
     QCOMPARE(fx.listNames(), (QStringList{"Alpha Aql", "Alpha Cyg", "Alpha Lyr", "Alpha Ori"}));
-    QVERIFY(withUndelete(fx, [&] { fx.clickBrowserButton("UndeleteButton"); }, [&](TUndeleteForm& u) {
+    QVERIFY(withUndelete(fx, [&] { fx.clickBrowserButton("UndeleteButton"); }, [&](UndeleteDialog& u) {
       ClickListRow(ControlOf<QListWidget>(u, "DeleteList"), 0);
       QTest::mouseClick(ControlOf<QPushButton>(u, "RestoreButton"), Qt::LeftButton);
     }));
@@ -505,7 +505,7 @@ class TestBrowser : public QObject {
     fx.browser().close();
     QVERIFY(!fx.browser().isVisible());
 
-    TPrintForm& report = fx.program().report();
+    ReportWindow& report = fx.program().report();
     QStringList texts;
     QTimer::singleShot(0, &report, [&] {
       for (const char* name : {"LB_Name", "LB_Name2", "LB_SpectralClass", "Cmt0"})

@@ -12,7 +12,7 @@
 #include "dialogs_fixture.h"
 #include "model/luminosity_class.h"
 #include "model/stellar_model.h"
-#include "views/Uscale.h"
+#include "views/scale_model_view.h"
 
 namespace {
 

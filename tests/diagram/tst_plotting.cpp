@@ -9,7 +9,7 @@
 #include "tests/support/program_fixture.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/hints.h"
-#include "views/Uscale.h"
+#include "views/scale_model_view.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ void TestPlotting::referenceStars() {
   QFETCH(QString, picture);
   ProgramFixture f;
   QVERIFY(f.showMain());
-  TMAIN& w = f.main();
+  MainWindow& w = f.main();
   QCOMPARE(w.ReferenceList.Count(), 11);
   QCOMPARE(f.images("ReferenceStar").size(), 11);
   QCOMPARE(w.PlotCount, qint16(0));
@@ -139,7 +139,7 @@ void TestPlotting::sunReferenceEntry() {
 void TestPlotting::fiftyPlotsThenWarningThenClear() {
   ProgramFixture f;
   QVERIFY(f.showMain());
-  TMAIN& w = f.main();
+  MainWindow& w = f.main();
   MessageRecorder messages;
   QVERIFY(!ControlOf<QPushButton>(w, "HRClearButton")->isEnabled());
 
@@ -197,7 +197,7 @@ void TestPlotting::labelDialog() {
   QFETCH(QString, hint);
   ProgramFixture f;
   QVERIFY(f.showMain());
-  TMAIN& w = f.main();
+  MainWindow& w = f.main();
   QVERIFY(f.plot(typed));
   QCOMPARE(f.program().star().StarLabel, label);
   QCOMPARE(w.PlotList.Count(), 1);
@@ -327,7 +327,7 @@ void TestPlotting::infoPanel() {
   QFETCH(QPoint, at);
   ProgramFixture f;
   QVERIFY(f.showMain());
-  TMAIN& w = f.main();
+  MainWindow& w = f.main();
   if (!f.imageWithHint(star)) f.plot(star);
   QLabel* image = f.imageWithHint(star);
   QVERIFY(image);
@@ -366,7 +366,7 @@ void TestPlotting::hintsRestored() {
   QFETCH(bool, hintsOn);
   ProgramFixture f;
   QVERIFY(f.showMain());
-  TMAIN& w = f.main();
+  MainWindow& w = f.main();
   if (!hintsOn) ControlOf<QAction>(w, "ShowHints1")->trigger();
   QCOMPARE(ControlOf<QAction>(w, "ShowHints1")->isChecked(), hintsOn);
   QCOMPARE(ShowsHints(&w), hintsOn);
@@ -385,7 +385,7 @@ void TestPlotting::hintsRestored() {
 void TestPlotting::referenceStarsMenu() {
   ProgramFixture f;
   QVERIFY(f.showMain());
-  TMAIN& w = f.main();
+  MainWindow& w = f.main();
   f.typeTemperature(QStringLiteral("9000"));
   f.plot(QStringLiteral("Mine"));
   const QString title = w.windowTitle();

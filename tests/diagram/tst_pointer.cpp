@@ -12,11 +12,11 @@
 
 namespace {
 
-bool ReadoutShown(TMAIN& w) {
+bool ReadoutShown(MainWindow& w) {
   return ControlShown(w, "PN_CV") && ControlShown(w, "XMark") && ControlShown(w, "YMark1") && ControlShown(w, "YMark2");
 }
 
-bool NothingShown(TMAIN& w) {
+bool NothingShown(MainWindow& w) {
   return !ControlShown(w, "PN_CV") && !ControlShown(w, "XMark") && !ControlShown(w, "YMark1") && !ControlShown(w, "YMark2");
 }
 
@@ -41,7 +41,7 @@ class TestPointer : public QObject {
 void TestPointer::hiddenAtStart() {
   ProgramFixture f;
   QVERIFY(f.showMain());
-  TMAIN& w = f.main();
+  MainWindow& w = f.main();
   QVERIFY(NothingShown(w));
   QCOMPARE(ControlOf<QFrame>(w, "PN_CV")->geometry(), QRect(15, 308, 330, 93));
   const QStringList captions{ControlText(w, "LB_Legend"), ControlText(w, "Label1"), ControlText(w, "Label7"),
@@ -77,7 +77,7 @@ void TestPointer::moves() {
   QFETCH(QString, mv);
   ProgramFixture f;
   QVERIFY(f.showMain());
-  TMAIN& w = f.main();
+  MainWindow& w = f.main();
   // The marker (to M6.5, far right) and the reference stars go out of the way, and the
   // readout starts shown, so that leaving the area visibly hides it.
   f.typeTemperature(QStringLiteral("3000"));
@@ -108,7 +108,7 @@ void TestPointer::moves() {
 void TestPointer::leavingKeepsLastPosition() {
   ProgramFixture f;
   QVERIFY(f.showMain());
-  TMAIN& w = f.main();
+  MainWindow& w = f.main();
   f.typeTemperature(QStringLiteral("3000"));  // the marker leaves the Sun's place
   ControlOf<QAction>(w, "ShowReferenceStars1")->trigger();            // and so does the Sun's reference star
   QTest::mouseMove(ControlOf<QLabel>(w, "HRdia"), QPoint(186, 130));
@@ -125,7 +125,7 @@ void TestPointer::leavingKeepsLastPosition() {
 void TestPointer::clickBeforeAnyMove() {
   ProgramFixture f;
   QVERIFY(f.showMain());
-  TMAIN& w = f.main();
+  MainWindow& w = f.main();
   QCOMPARE(w.DiagramPointer, QPoint(0, 0));
   QTest::mouseClick(ControlOf<QLabel>(w, "HRdia"), Qt::LeftButton, {}, QPoint(10, 260));
   QCOMPARE(ControlOf<QLineEdit>(w, "EB_Temp")->text(), QStringLiteral(" 45,000"));
@@ -160,7 +160,7 @@ void TestPointer::clicks() {
   QFETCH(double, brightness);
   ProgramFixture f;
   QVERIFY(f.showMain());
-  TMAIN& w = f.main();
+  MainWindow& w = f.main();
   QTest::mouseMove(ControlOf<QLabel>(w, "HRdia"), pointer);
   QWidget* target = w.centralWidget()->findChild<QWidget*>(control);
   QVERIFY(target && target->isVisible());
@@ -179,7 +179,7 @@ void TestPointer::clicks() {
 void TestPointer::otherMoves() {
   ProgramFixture f;
   QVERIFY(f.showMain());
-  TMAIN& w = f.main();
+  MainWindow& w = f.main();
 
   // Onto the marker: it hides; the next move on the picture shows it again.
   QTest::mouseMove(ControlOf<QLabel>(w, "HRdia"), QPoint(150, 150));
@@ -236,7 +236,7 @@ void TestPointer::markerFollowsTheStar() {
   QFETCH(QPoint, topLeft);
   ProgramFixture f;
   QVERIFY(f.showMain());
-  TMAIN& w = f.main();
+  MainWindow& w = f.main();
   // A star plotted where the marker will go lies above it until the marker moves there.
   auto* edit = w.centralWidget()->findChild<QLineEdit*>(box);
   QVERIFY(edit);
@@ -260,7 +260,7 @@ void TestPointer::markerFollowsTheStar() {
 }
 
 void TestPointer::legendPicture() {
-  const QImage legend = TMAIN::MakeLegendImage();
+  const QImage legend = MainWindow::MakeLegendImage();
   QCOMPARE(legend.size(), QSize(150, 80));
   QCOMPARE(legend.pixel(0, 79), qRgb(0, 0, 0));
   // Somewhere in the title, white text.

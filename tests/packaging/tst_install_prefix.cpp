@@ -10,7 +10,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include "app/Umain.h"
+#include "app/main_window.h"
 #include "app/data_locations.h"
 #include "app/desktop_identity.h"
 #include "app/program.h"
@@ -192,7 +192,7 @@ class TestInstallPrefix : public QObject {
     {
       ProgramFixture started(working.path(), where);
       Program& program = started.program();
-      TMAIN& main = program.mainWindow();
+      MainWindow& main = program.mainWindow();
       main.show();
       QVERIFY(QTest::qWaitForWindowExposed(&main));
       QCOMPARE(main.findChild<QAbstractButton*>("SpectralButton")->text(), QString("G2"));

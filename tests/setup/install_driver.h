@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "platform/message_dialog.h"
-#include "setup/Usetup.h"
+#include "setup/installer_window.h"
 #include "setup_fixture.h"
 #include "tests/program_run.h"
 
@@ -14,7 +14,7 @@
 inline QStringList InstallThroughWindow(const QString& dir) {
   MessageRecorder rec;
   rec.answer(MsgAnswer::Yes);
-  TSetup setup;
+  InstallerWindow setup;
   setup.show();
   if (!QTest::qWaitForWindowExposed(&setup)) qWarning("setup window not exposed");
   auto* box = setup.findChild<QLineEdit*>("EB_Path");

@@ -5,7 +5,7 @@
 
 #include <sys/stat.h>
 
-#include "setup/Usetup.h"
+#include "setup/installer_window.h"
 #include "setup/desktop_menu.h"
 #include "setup_fixture.h"
 

@@ -11,7 +11,7 @@
 
 #include "platform/file_names.h"
 #include "platform/message_dialog.h"
-#include "setup/Usetup.h"
+#include "setup/installer_window.h"
 #include "setup_fixture.h"
 
 namespace {
@@ -73,7 +73,7 @@ class TestInstalledCalculator : public QObject {
     const QString installDir = world.root + "/Kelvane 2 $HOME `x` 100%";
     MessageRecorder rec;
     {
-      TSetup setup;
+      InstallerWindow setup;
       setup.show();
       QVERIFY(QTest::qWaitForWindowExposed(&setup));
       auto* box = setup.findChild<QLineEdit*>("EB_Path");

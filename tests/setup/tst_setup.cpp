@@ -16,7 +16,7 @@
 #include "platform/hourglass_cursor.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/kelvane_application.h"
-#include "setup/Usetup.h"
+#include "setup/installer_window.h"
 #include "setup_fixture.h"
 
 namespace {
@@ -38,17 +38,17 @@ QString Join(const QString& dir, const QString& name) {
 class TestSetupWindow : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TSetup> openSetup() {
-    auto w = std::make_unique<TSetup>();
+  std::unique_ptr<InstallerWindow> openSetup() {
+    auto w = std::make_unique<InstallerWindow>();
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get())) qWarning("setup window not exposed");
     return w;
   }
-  static QLineEdit* pathBox(TSetup& w) { return w.findChild<QLineEdit*>("EB_Path"); }
-  static QPushButton* button(TSetup& w, const char* name) { return w.findChild<QPushButton*>(name); }
+  static QLineEdit* pathBox(InstallerWindow& w) { return w.findChild<QLineEdit*>("EB_Path"); }
+  static QPushButton* button(InstallerWindow& w, const char* name) { return w.findChild<QPushButton*>(name); }
 
   // Types into the path box the way a person does: click, select everything, type.
-  static void typePath(TSetup& w, const QString& path) {
+  static void typePath(InstallerWindow& w, const QString& path) {
     QLineEdit* box = pathBox(w);
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -59,7 +59,7 @@ class TestSetupWindow : public QObject {
       else QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
   }
-  static void clickInstall(TSetup& w) { QTest::mouseClick(button(w, "InstallButton"), Qt::LeftButton); }
+  static void clickInstall(InstallerWindow& w) { QTest::mouseClick(button(w, "InstallButton"), Qt::LeftButton); }
 
   static void verifyFilesInstalled(const SetupWorld& world, const QString& installDir) {
     for (const SourceFile& f : SourceFiles()) {

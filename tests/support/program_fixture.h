@@ -14,9 +14,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/Umain.h"
+#include "app/main_window.h"
 #include "app/program.h"
-#include "diagram/Uquery.h"
+#include "diagram/star_label_dialog.h"
 #include "tests/support/controls.h"
 
 inline const char* const kStarPictureFiles[] = {"RStar.bmp", "OrStar.bmp", "YStar.bmp", "WStar.bmp", "BStar.bmp"};
@@ -60,7 +60,7 @@ class ProgramFixture {
   }
   // Ends the calculator, its windows going in their order.
   void end() { program_.reset(); }
-  TMAIN& main() { return program().mainWindow(); }
+  MainWindow& main() { return program().mainWindow(); }
 
   // Shows the main window (its first showing plots the reference stars and the Sun).
   bool showMain() {
@@ -72,7 +72,7 @@ class ProgramFixture {
   // Returns whether the dialog was asked.
   bool plot(const QString& label = QString()) {
     bool asked = false;
-    TQueryForm& query = program().query();
+    StarLabelDialog& query = program().query();
     QTimer::singleShot(0, &query, [&] {
       if (!query.isVisible()) return;
       asked = true;

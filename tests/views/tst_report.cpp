@@ -10,28 +10,28 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "catalogue/Data.h"
+#include "catalogue/ui/data_entry_dialog.h"
 #include "catalogue/catalogue_file.h"
 #include "model/luminosity_class.h"
 #include "model/numeric.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/form_printer.h"
 #include "tests/views/views_fixture.h"
-#include "views/Prnt.h"
+#include "views/report_window.h"
 
 namespace {
 const QString kUnderscores(40, QLatin1Char('_'));
 QColor ButtonFace() { return QGuiApplication::palette().color(QPalette::Button); }
 
-QString Caption(TPrintForm& report, const char* name) {
+QString Caption(ReportWindow& report, const char* name) {
   auto* label = report.findChild<QLabel*>(QLatin1String(name));
   return label ? label->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
 }
-bool Shown(TPrintForm& report, const char* name) {
+bool Shown(ReportWindow& report, const char* name) {
   auto* label = report.findChild<QLabel*>(QLatin1String(name));
   return label && label->isVisibleTo(&report);
 }
-QStringList Comments(TPrintForm& report) {
+QStringList Comments(ReportWindow& report) {
   QStringList lines;
   for (const char* name : {"Cmt0", "Cmt1", "Cmt2", "Cmt3", "Cmt4"}) lines << Caption(report, name);
   return lines;
@@ -132,7 +132,7 @@ class TestReport : public QObject {
  private slots:
   void layout() {
     CalculatorFixture calc;
-    TPrintForm& report = calc.program().report();
+    ReportWindow& report = calc.program().report();
     QCOMPARE(report.objectName(), QStringLiteral("TPrintForm"));
     QCOMPARE(report.windowTitle(), QStringLiteral("Kelvane Report"));
     QCOMPARE(report.minimumSize(), QSize(548, 564));
@@ -173,7 +173,7 @@ class TestReport : public QObject {
   void theSunThroughTheInfoButton() {
     CalculatorFixture calc;
     QVERIFY(calc.showMain());
-    TPrintForm& report = calc.program().report();
+    ReportWindow& report = calc.program().report();
     bool modal = false;
     QStringList texts;
     bool secondName = true;
@@ -200,7 +200,7 @@ class TestReport : public QObject {
     CalculatorFixture calc;
     QVERIFY(calc.showMain());
     QVERIFY(calc.enterStar("3400", "1000"));
-    TPrintForm& report = calc.program().report();
+    ReportWindow& report = calc.program().report();
     report.show();
     const QString mv = calc.control<QLineEdit>("EB_Mv")->text();
     const QString temp = calc.control<QLineEdit>("EB_Temp")->text();
@@ -229,7 +229,7 @@ class TestReport : public QObject {
     QVERIFY(calc.enterStar("10000", "10"));  // about 1.2 solar radii: a gap of the table
     const CurrentStar& star = calc.program().star();
     QVERIFY(EstimateLuminosityClass(star.StarTemperature, star.StarRadius).trimmed().startsWith('?'));
-    TPrintForm& report = calc.program().report();
+    ReportWindow& report = calc.program().report();
     report.show();
     QCOMPARE(Caption(report, "LB_SpectralClass"),
              "Spectral Class:  " + calc.control<QAbstractButton>("SpectralButton")->text());
@@ -254,7 +254,7 @@ class TestReport : public QObject {
     // A record left in the buffer from earlier is not this star's.
     calc.program().catalogue().CurrentRecord.StarName = "Rigel";
     calc.program().catalogue().CurrentRecord.Remarks[0] = "Blue supergiant";
-    TPrintForm& report = calc.program().report();
+    ReportWindow& report = calc.program().report();
     report.show();
     QCOMPARE(Caption(report, "LB_Name"), name);
     QVERIFY(!Shown(report, "LB_Name2"));
@@ -305,7 +305,7 @@ class TestReport : public QObject {
     calc.program().star().StarFromCatalogue = true;
     calc.program().star().setLabel("Something else");
 
-    TPrintForm& report = calc.program().report();
+    ReportWindow& report = calc.program().report();
     report.show();
     QCOMPARE(Caption(report, "LB_Name"), "Star Name:  " + starName);
     QCOMPARE(Shown(report, "LB_Name2"), !secondName.isEmpty());
@@ -342,7 +342,7 @@ class TestReport : public QObject {
     QFETCH(bool, solid);
     CalculatorFixture calc;
     calc.program().star().StarRadius = radius;
-    TPrintForm& report = calc.program().report();
+    ReportWindow& report = calc.program().report();
     const QImage box = report.grab(QRect(120, 160, 300, 225)).toImage();
     int white = 0, black = 0;
     for (int y = centre.y() - half; y <= centre.y() + half; ++y)
@@ -404,7 +404,7 @@ class TestReport : public QObject {
     MessageRecorder messages;
     const QString pdf = calc.folder() + "/report.pdf";
     PrintToFile dialog(pdf, false);
-    TPrintForm& report = calc.program().report();
+    ReportWindow& report = calc.program().report();
     report.show();
     QVERIFY(QTest::qWaitForWindowExposed(&report));
     QTest::mouseClick(report.findChild<QPushButton*>("PrintButton"), Qt::LeftButton);
@@ -425,7 +425,7 @@ class TestReport : public QObject {
     MessageRecorder messages;
     const QString pdf = calc.folder() + "/report.pdf";
     PrintToFile dialog(pdf);
-    TPrintForm& report = calc.program().report();
+    ReportWindow& report = calc.program().report();
     report.show();
     QVERIFY(QTest::qWaitForWindowExposed(&report));
     auto* print = report.findChild<QPushButton*>("PrintButton");
@@ -490,7 +490,7 @@ class TestReport : public QObject {
     MessageRecorder messages;
     if (!typed.isEmpty()) {
       // Typed into the data-entry dialog's remarks, as it breaks them into lines.
-      TDataEntry& entry = calc.program().dataEntry();
+      DataEntryDialog& entry = calc.program().dataEntry();
       entry.ShowModal();
       auto* memo = entry.findChild<RemarksMemo*>("Mem_Remarks");
       QVERIFY(memo);
@@ -511,7 +511,7 @@ class TestReport : public QObject {
       lines = QStringList(5, kUnderscores);
     }
 
-    TPrintForm& report = calc.program().report();
+    ReportWindow& report = calc.program().report();
     report.show();
     QVERIFY(QTest::qWaitForWindowExposed(&report));
     const QImage shot = report.grab().toImage();
@@ -566,7 +566,7 @@ class TestReport : public QObject {
     auto* printItem = calc.main().findChild<QAction*>("Print1");
     QVERIFY(printItem);
     printItem->trigger();
-    TPrintForm& report = calc.program().report();
+    ReportWindow& report = calc.program().report();
     QVERIFY(report.isVisible());
     QCOMPARE(dialog.asked(), 1);  // the Print button was pressed at once
     QVERIFY(QApplication::activeModalWidget() == nullptr);

@@ -7,14 +7,14 @@
 #include <QtTest>
 
 #include "tests/views/views_fixture.h"
-#include "views/Uscale.h"
+#include "views/scale_model_view.h"
 #include "views/size_layout.h"
 
 namespace {
 const char* const kPlanets[] = {"Mercury", "Venus", "Earth", "Mars", "Jupiter", "saturn"};
 
 // The planets shown, with their places, as "Mercury@179,50 ...".
-QString ShownSymbols(TScale& scale) {
+QString ShownSymbols(ScaleModelView& scale) {
   QStringList shown;
   for (const char* name : kPlanets) {
     auto* image = scale.findChild<QLabel*>(QLatin1String(name));
@@ -30,7 +30,7 @@ class TestScaleModel : public QObject {
  private slots:
   void windowAndControls() {
     CalculatorFixture calc;
-    TScale& scale = calc.program().scaleModel();
+    ScaleModelView& scale = calc.program().scaleModel();
     QCOMPARE(scale.objectName(), QStringLiteral("TScale"));
     QCOMPARE(scale.windowTitle(), QStringLiteral("Solar System Scale Model"));
     QCOMPARE(scale.minimumSize(), QSize(370, 345));
@@ -75,7 +75,7 @@ class TestScaleModel : public QObject {
     CalculatorFixture calc;
     calc.program().star().StarRadius = radius;
     calc.program().star().StarTemperature = 3400;
-    TScale& scale = calc.program().scaleModel();
+    ScaleModelView& scale = calc.program().scaleModel();
     const QImage shot = scale.grab().toImage();
     QCOMPARE(ShownSymbols(scale), symbols);
     QCOMPARE(QColor(shot.pixel(starPixel)), QColor(255, 0, 0));
@@ -114,7 +114,7 @@ class TestScaleModel : public QObject {
     const QString length = calc.control<QLabel>("LB_Radius2")->text();
     QVERIFY(!length.isEmpty());
 
-    TScale& scale = calc.program().scaleModel();
+    ScaleModelView& scale = calc.program().scaleModel();
     bool modal = false, mainBlocked = false;
     QString caption, symbols;
     QColor orbit;
@@ -140,7 +140,7 @@ class TestScaleModel : public QObject {
   void escapeAlsoReturns() {
     CalculatorFixture calc;
     calc.program().star().StarRadius = 60;
-    TScale& scale = calc.program().scaleModel();
+    ScaleModelView& scale = calc.program().scaleModel();
     QTimer::singleShot(0, &scale, [&] { QTest::keyClick(&scale, Qt::Key_Escape); });
     scale.exec();
     QVERIFY(!scale.isVisible());

@@ -10,17 +10,17 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/Uintro.h"
-#include "catalogue/Data.h"
-#include "catalogue/Getdata.h"
-#include "diagram/Uquery.h"
+#include "app/title_window.h"
+#include "catalogue/ui/data_entry_dialog.h"
+#include "catalogue/ui/catalogue_browser.h"
+#include "diagram/star_label_dialog.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/form_printer.h"
 #include "platform/widgets/help_window.h"
 #include "tests/app/tst_main_fixture.h"
-#include "views/Prnt.h"
-#include "views/Uscale.h"
-#include "views/Usize.h"
+#include "views/report_window.h"
+#include "views/scale_model_view.h"
+#include "views/size_view.h"
 
 namespace {
 QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -101,7 +101,7 @@ void TestWindowPlacement::everyWindowOpensOnTheScreen() {
     return;
   }
   QTest::mouseClick(&p.intro(), Qt::LeftButton, {}, QPoint(280, 150));
-  TMAIN& w = f.window();
+  MainWindow& w = f.window();
   QVERIFY(QTest::qWaitForWindowExposed(&w));
   w.activateWindow();
   QTRY_COMPARE(QApplication::activeWindow(), &w);
@@ -165,8 +165,8 @@ void TestWindowPlacement::sizeViewBesideTheMainWindow_data() {
 void TestWindowPlacement::sizeViewBesideTheMainWindow() {
   QFETCH(QString, room);
   MainWindowFixture f;
-  TMAIN& w = f.window();
-  TSize& view = f.program().sizeView();
+  MainWindow& w = f.window();
+  SizeView& view = f.program().sizeView();
   // The view's frame, measured once it has been on screen.
   QTest::mouseClick(f.find("SizeButton"), Qt::LeftButton);
   QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -201,7 +201,7 @@ void TestWindowPlacement::sizeViewBesideTheMainWindow() {
 void TestWindowPlacement::windowsKeepTheirPlaceWhereTheyFit() {
   MainWindowFixture f;
   NoPrintDialog noPrint;
-  TPrintForm& report = f.program().report();
+  ReportWindow& report = f.program().report();
   ChooseByKeys(&f.window(), {Qt::Key_F, Qt::Key_P});
   QVERIFY(QTest::qWaitForWindowExposed(&report));
   const QRect area = Available();
@@ -233,7 +233,7 @@ void TestWindowPlacement::windowsKeepTheirPlaceWhereTheyFit() {
 // and the page scrolls in it, whole, and prints whole.
 void TestWindowPlacement::reportFitsTheScreen() {
   MainWindowFixture f;
-  TPrintForm& report = f.program().report();
+  ReportWindow& report = f.program().report();
   QWidget* page = report.findChild<QWidget*>("Page");
   QVERIFY(page);
   auto* scroll = report.findChild<QScrollArea*>();

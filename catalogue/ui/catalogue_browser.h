@@ -14,10 +14,10 @@ class QRadioButton;
 // The catalogue browser (it has a File menu of its own): lists the catalogue by star name
 // or alternate designation, previews a record, applies it to the calculator, opens it for
 // editing and flags records for deletion until the user confirms the purge.
-class TGData : public QMainWindow {
+class CatalogueBrowser : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TGData(Program& program, QWidget* parent = nullptr);
+  explicit CatalogueBrowser(Program& program, QWidget* parent = nullptr);
 
   // Shows the browser application-modal; the call returns at once.
   void ShowModal();

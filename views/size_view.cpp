@@ -1,4 +1,4 @@
-#include "views/Usize.h"
+#include "views/size_view.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,7 +20,7 @@ QLabel* DiscLabel(QWidget* parent, const char* name, const QString& caption, QPo
 }
 }  // namespace
 
-TSize::TSize(Program& program, QWidget* parent)
+SizeView::SizeView(Program& program, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       program_(program) {
   setObjectName(QStringLiteral("TSize"));
@@ -38,12 +38,12 @@ TSize::TSize(Program& program, QWidget* parent)
   CentreOnScreen(*this);
 }
 
-void TSize::paintEvent(QPaintEvent*) {
+void SizeView::paintEvent(QPaintEvent*) {
   QPainter canvas(this);
   FormPaint(canvas);
 }
 
-void TSize::FormPaint(QPainter& canvas) {
+void SizeView::FormPaint(QPainter& canvas) {
   const CurrentStar& star = program_.star();
   const SizeDiscs discs = LayoutSizeDiscs(star.StarRadius, kEndRadius);
   const QColor sun(255, 255, 0);

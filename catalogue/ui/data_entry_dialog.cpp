@@ -1,4 +1,4 @@
-#include "catalogue/Data.h"
+#include "catalogue/ui/data_entry_dialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
@@ -17,14 +17,14 @@
 #include <QTextLayout>
 #include <QTimer>
 
-#include "app/Umain.h"
+#include "app/main_window.h"
 #include "app/program.h"
-#include "catalogue/Getdata.h"
+#include "catalogue/ui/catalogue_browser.h"
 #include "catalogue/catalogue_file.h"
 #include "model/numeric.h"
 #include "model/spectral_scale.h"
 #include "platform/message_dialog.h"
-#include "views/Uscale.h"
+#include "views/scale_model_view.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/screen_placement.h"
@@ -254,9 +254,9 @@ void ShowPlainCaptions(Program& program) {
 }
 
 // ---------------------------------------------------------------------------------------
-// TDataEntry
+// DataEntryDialog
 
-TDataEntry::TDataEntry(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+DataEntryDialog::DataEntryDialog(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
   setObjectName(QStringLiteral("TDataEntry"));
   setWindowTitle(QStringLiteral("Data Entry"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -265,14 +265,14 @@ TDataEntry::TDataEntry(Program& program, QWidget* parent) : QDialog(parent), pro
   setFont(ArialFont(13));
   setFixedSize(437, 263);
   CreateControls();
-  connect(qApp, &QApplication::focusChanged, this, &TDataEntry::FocusChanged);
+  connect(qApp, &QApplication::focusChanged, this, &DataEntryDialog::FocusChanged);
 }
 
 // Gone before the dialog it derives from: a window destroyed while it shows moves the
 // focus on the way out, and that must not reach this part of it.
-TDataEntry::~TDataEntry() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
+DataEntryDialog::~DataEntryDialog() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
 
-void TDataEntry::CreateControls() {
+void DataEntryDialog::CreateControls() {
   Label1 = new QLabel(QStringLiteral("Star Name"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setGeometry(8, 4, 200, 16);
@@ -376,27 +376,27 @@ void TDataEntry::CreateControls() {
   SpcSelect1->lineEdit()->installEventFilter(this);
   LumSelect->lineEdit()->installEventFilter(this);
 
-  connect(SaveButton, &QPushButton::clicked, this, &TDataEntry::SaveButtonClick);
-  connect(ClearButton, &QPushButton::clicked, this, &TDataEntry::ClearButtonClick);
-  connect(CancelButton, &QPushButton::clicked, this, &TDataEntry::CancelButtonClick);
-  connect(LumSelect->lineEdit(), &QLineEdit::textEdited, this, &TDataEntry::LumSelectChange);
-  connect(LumSelect, &QComboBox::activated, this, &TDataEntry::LumSelectChange);
-  connect(Mem_Remarks, &RemarksMemo::keyPressed, this, &TDataEntry::Mem_RemarksKeyPress);
+  connect(SaveButton, &QPushButton::clicked, this, &DataEntryDialog::SaveButtonClick);
+  connect(ClearButton, &QPushButton::clicked, this, &DataEntryDialog::ClearButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &DataEntryDialog::CancelButtonClick);
+  connect(LumSelect->lineEdit(), &QLineEdit::textEdited, this, &DataEntryDialog::LumSelectChange);
+  connect(LumSelect, &QComboBox::activated, this, &DataEntryDialog::LumSelectChange);
+  connect(Mem_Remarks, &RemarksMemo::keyPressed, this, &DataEntryDialog::Mem_RemarksKeyPress);
 }
 
-void TDataEntry::ShowModal() {
+void DataEntryDialog::ShowModal() {
   show();
   activateWindow();
 }
 
-void TDataEntry::showEvent(QShowEvent* event) {
+void DataEntryDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   CentreOnScreen(*this);
   FormShow();
 }
 
-void TDataEntry::FormShow() {
+void DataEntryDialog::FormShow() {
   CatalogueSession& s = program_.catalogue();
   const StarRecord& r = s.CurrentRecord;
   if (s.EditMode) {
@@ -438,7 +438,7 @@ void TDataEntry::FormShow() {
 
 // --- keys and focus --------------------------------------------------------------------
 
-QWidget* TDataEntry::FieldOf(QWidget* w) const {
+QWidget* DataEntryDialog::FieldOf(QWidget* w) const {
   for (; w; w = w->parentWidget()) {
     if (w == EB_StarName || w == EB_StarName2 || w == EB_AVM || w == SpcSelect1 ||
         w == LumSelect || w == Mem_Remarks)
@@ -448,7 +448,7 @@ QWidget* TDataEntry::FieldOf(QWidget* w) const {
   return nullptr;
 }
 
-void TDataEntry::MoveToNextField(QWidget* field) {
+void DataEntryDialog::MoveToNextField(QWidget* field) {
   QWidget* next = nullptr;
   if (field == EB_StarName) next = EB_StarName2;
   else if (field == EB_StarName2) next = EB_AVM;
@@ -458,7 +458,7 @@ void TDataEntry::MoveToNextField(QWidget* field) {
   if (next) next->setFocus(Qt::TabFocusReason);
 }
 
-bool TDataEntry::eventFilter(QObject* watched, QEvent* event) {
+bool DataEntryDialog::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
       swallowPress_ && watched == swallowPress_.data()) {
@@ -479,7 +479,7 @@ bool TDataEntry::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TDataEntry::FocusChanged(QWidget* old, QWidget* now) {
+void DataEntryDialog::FocusChanged(QWidget* old, QWidget* now) {
   if (checking_ || closing_ || !isVisible() || !old || !now) return;
   // Only a move to another control of this dialog leaves a field; a message box, a
   // drop-down list or another window taking the focus does not.
@@ -500,7 +500,7 @@ void TDataEntry::FocusChanged(QWidget* old, QWidget* now) {
   checking_ = false;
 }
 
-bool TDataEntry::RunExitCheck(QWidget* field) {
+bool DataEntryDialog::RunExitCheck(QWidget* field) {
   if (field == EB_StarName2) return EB_StarName2Exit();
   if (field == EB_AVM) return EB_AVMExit();
   if (field == SpcSelect1) return SpcSelect1Exit();
@@ -508,7 +508,7 @@ bool TDataEntry::RunExitCheck(QWidget* field) {
   return true;
 }
 
-void TDataEntry::FieldError(const QString& text, QWidget* field) {
+void DataEntryDialog::FieldError(const QString& text, QWidget* field) {
   const bool wasChecking = checking_;
   checking_ = true;
   MessageDlg(text, MsgKind::Error, MsgButtons::Retry);
@@ -516,16 +516,16 @@ void TDataEntry::FieldError(const QString& text, QWidget* field) {
   checking_ = wasChecking;
 }
 
-void TDataEntry::LumSelectChange() { program_.catalogue().EntrySaved = false; }
+void DataEntryDialog::LumSelectChange() { program_.catalogue().EntrySaved = false; }
 
-void TDataEntry::Mem_RemarksKeyPress() {
+void DataEntryDialog::Mem_RemarksKeyPress() {
   program_.catalogue().EntrySaved = false;
   if (Mem_Remarks->KeepToFiveLines()) MessageDlg(kRemarksTooLong, MsgKind::Warning, MsgButtons::OK);
 }
 
 // --- checks on leaving a field ---------------------------------------------------------
 
-bool TDataEntry::EB_StarName2Exit() {
+bool DataEntryDialog::EB_StarName2Exit() {
   QString text = TrimLeadingSpaces(EB_StarName2->text());
   const bool tooLong = text.size() > kNameLength;
   // The name as it will be stored: a designation never starts with a blank.
@@ -538,7 +538,7 @@ bool TDataEntry::EB_StarName2Exit() {
   return true;
 }
 
-bool TDataEntry::EB_AVMExit() {
+bool DataEntryDialog::EB_AVMExit() {
   if (!EB_AVM->check()) {
     EB_AVM->setFocus(Qt::OtherFocusReason);
     return false;
@@ -546,7 +546,7 @@ bool TDataEntry::EB_AVMExit() {
   return true;
 }
 
-bool TDataEntry::SpcSelect1Exit() {
+bool DataEntryDialog::SpcSelect1Exit() {
   QString text = SpcSelect1->currentText().left(kSpectralClassLength);
   if (!text.isEmpty() && text[0] >= QLatin1Char('a') && text[0] <= QLatin1Char('z'))
     text[0] = QChar(text[0].unicode() - 'a' + 'A');
@@ -561,7 +561,7 @@ bool TDataEntry::SpcSelect1Exit() {
   return true;
 }
 
-bool TDataEntry::LumSelectExit() {
+bool DataEntryDialog::LumSelectExit() {
   QString text = LumSelect->currentText();
   if (text.isEmpty() || text[0] != QLatin1Char(' ')) text.prepend(QLatin1Char(' '));
   if (text.size() < 2 || text[1] != QLatin1Char(' ')) text.prepend(QLatin1Char(' '));
@@ -580,9 +580,9 @@ bool TDataEntry::LumSelectExit() {
 
 // --- the save --------------------------------------------------------------------------
 
-void TDataEntry::SaveButtonClick() { Save(false); }
+void DataEntryDialog::SaveButtonClick() { Save(false); }
 
-TDataEntry::SaveOutcome TDataEntry::Save(bool fromClosing) {
+DataEntryDialog::SaveOutcome DataEntryDialog::Save(bool fromClosing) {
   try {
     return SaveSteps(fromClosing);
   } catch (const CatalogueError& e) {
@@ -593,7 +593,7 @@ TDataEntry::SaveOutcome TDataEntry::Save(bool fromClosing) {
   }
 }
 
-TDataEntry::SaveOutcome TDataEntry::SaveSteps(bool fromClosing) {
+DataEntryDialog::SaveOutcome DataEntryDialog::SaveSteps(bool fromClosing) {
   CatalogueSession& s = program_.catalogue();
   CurrentStar& star = program_.star();
 
@@ -732,7 +732,7 @@ TDataEntry::SaveOutcome TDataEntry::SaveSteps(bool fromClosing) {
   return SaveOutcome::Done;
 }
 
-void TDataEntry::ClearButtonClick() {
+void DataEntryDialog::ClearButtonClick() {
   EB_StarName->clear();
   EB_StarName2->clear();
   EB_AVM->setText(QStringLiteral("0.00"));
@@ -744,11 +744,11 @@ void TDataEntry::ClearButtonClick() {
   program_.catalogue().EntrySaved = true;
 }
 
-void TDataEntry::CancelButtonClick() { close(); }
+void DataEntryDialog::CancelButtonClick() { close(); }
 
-void TDataEntry::reject() { close(); }
+void DataEntryDialog::reject() { close(); }
 
-void TDataEntry::closeEvent(QCloseEvent* event) {
+void DataEntryDialog::closeEvent(QCloseEvent* event) {
   if (closing_) {
     event->accept();
     return;

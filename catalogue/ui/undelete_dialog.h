@@ -8,10 +8,10 @@ class QPushButton;
 
 // Lists the records flagged for deletion in the browser and takes flags back. Its list is
 // the flag list itself: the index entries of the flagged records, in the order flagged.
-class TUndeleteForm : public QDialog {
+class UndeleteDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TUndeleteForm(Program& program, QWidget* parent = nullptr);
+  explicit UndeleteDialog(Program& program, QWidget* parent = nullptr);
 
   QStringList FlagList() const;
   void AppendFlag(const QString& entry);

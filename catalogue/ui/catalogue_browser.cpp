@@ -1,4 +1,4 @@
-#include "catalogue/Getdata.h"
+#include "catalogue/ui/catalogue_browser.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Umain.h"
+#include "app/main_window.h"
 #include "app/program.h"
-#include "catalogue/Data.h"
-#include "catalogue/Undel.h"
+#include "catalogue/ui/data_entry_dialog.h"
+#include "catalogue/ui/undelete_dialog.h"
 #include "catalogue/catalogue_file.h"
 #include "model/numeric.h"
 #include "model/spectral_scale.h"
@@ -144,7 +144,7 @@ bool RunCatalogueAction(F&& action) {
 
 }  // namespace
 
-TGData::TGData(Program& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+CatalogueBrowser::CatalogueBrowser(Program& program, QWidget* parent) : QMainWindow(parent), program_(program) {
   setObjectName(QStringLiteral("TGData"));
   setWindowTitle(QStringLiteral("Import & Update Data"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -154,13 +154,13 @@ TGData::TGData(Program& program, QWidget* parent) : QMainWindow(parent), program
   CreateControls();
 }
 
-void TGData::CreateControls() {
+void CatalogueBrowser::CreateControls() {
   File1 = menuBar()->addMenu(QStringLiteral("&File"));
   File1->setObjectName(QStringLiteral("File1"));
   Undelete = File1->addAction(QStringLiteral("Undelete Records"));
   Undelete->setObjectName(QStringLiteral("Undelete"));
   Undelete->setEnabled(false);
-  connect(Undelete, &QAction::triggered, this, &TGData::UndeleteClick);
+  connect(Undelete, &QAction::triggered, this, &CatalogueBrowser::UndeleteClick);
 
   Client = new QWidget(this);
   Client->setObjectName(QStringLiteral("Client"));
@@ -180,8 +180,8 @@ void TGData::CreateControls() {
   IndexBox->installEventFilter(this);
   IndexBox->setAccessibleName(QStringLiteral("Star Name"));
   LB_ListHeader->setBuddy(IndexBox);
-  connect(IndexBox, &QListWidget::itemSelectionChanged, this, &TGData::IndexBoxClick);
-  connect(IndexBox, &QListWidget::itemDoubleClicked, this, &TGData::IndexBoxDblClick);
+  connect(IndexBox, &QListWidget::itemSelectionChanged, this, &CatalogueBrowser::IndexBoxClick);
+  connect(IndexBox, &QListWidget::itemDoubleClicked, this, &CatalogueBrowser::IndexBoxDblClick);
 
   GroupBox1 = new QGroupBox(QStringLiteral("Index Using:"), Client);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -200,8 +200,8 @@ void TGData::CreateControls() {
     rb->setToolTip(GroupBox1->toolTip());
     rb->installEventFilter(this);
   }
-  connect(RB_Primary, &QRadioButton::clicked, this, &TGData::RB_PrimaryClick);
-  connect(RB_Seconday, &QRadioButton::clicked, this, &TGData::RB_SecondayClick);
+  connect(RB_Primary, &QRadioButton::clicked, this, &CatalogueBrowser::RB_PrimaryClick);
+  connect(RB_Seconday, &QRadioButton::clicked, this, &CatalogueBrowser::RB_SecondayClick);
 
   GroupBox2 = new QGroupBox(QStringLiteral("Data Preview"), Client);
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
@@ -246,11 +246,11 @@ void TGData::CreateControls() {
   button(UpdateButton, "UpdateButton", QStringLiteral("Update Data and Exit"), 304, 42, Qt::red);
   UpdateButton->setToolTip(QStringLiteral("Update Data in File"));
   UpdateButton->installEventFilter(this);
-  connect(ApplyButton, &QPushButton::clicked, this, &TGData::ApplyButtonClick);
-  connect(EditButton, &QPushButton::clicked, this, &TGData::EditButtonClick);
-  connect(DeleteButton, &QPushButton::clicked, this, &TGData::DeleteButtonClick);
-  connect(UndeleteButton, &QPushButton::clicked, this, &TGData::UndeleteButtonClick);
-  connect(UpdateButton, &QPushButton::clicked, this, &TGData::UpdateButtonClick);
+  connect(ApplyButton, &QPushButton::clicked, this, &CatalogueBrowser::ApplyButtonClick);
+  connect(EditButton, &QPushButton::clicked, this, &CatalogueBrowser::EditButtonClick);
+  connect(DeleteButton, &QPushButton::clicked, this, &CatalogueBrowser::DeleteButtonClick);
+  connect(UndeleteButton, &QPushButton::clicked, this, &CatalogueBrowser::UndeleteButtonClick);
+  connect(UpdateButton, &QPushButton::clicked, this, &CatalogueBrowser::UpdateButtonClick);
 
   setTabOrder(IndexBox, RB_Primary);
   setTabOrder(RB_Primary, RB_Seconday);
@@ -263,7 +263,7 @@ void TGData::CreateControls() {
   ShowEmptyPreview(false);
 }
 
-bool TGData::eventFilter(QObject* watched, QEvent* event) {
+bool CatalogueBrowser::eventFilter(QObject* watched, QEvent* event) {
   // Hints follow the Options menu.
   if (event->type() == QEvent::ToolTip && !program_.options().ShowHints) return true;
   if (watched == IndexBox && event->type() == QEvent::KeyPress) {
@@ -284,7 +284,7 @@ bool TGData::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TGData::keyPressEvent(QKeyEvent* event) {
+void CatalogueBrowser::keyPressEvent(QKeyEvent* event) {
   // Escape closes the browser as its close box does, pending deletions asked about.
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     close();
@@ -293,19 +293,19 @@ void TGData::keyPressEvent(QKeyEvent* event) {
   QMainWindow::keyPressEvent(event);
 }
 
-void TGData::ShowModal() {
+void CatalogueBrowser::ShowModal() {
   show();
   activateWindow();
 }
 
 // --- the list --------------------------------------------------------------------------
 
-const QStringList& TGData::ShownIndex() const {
+const QStringList& CatalogueBrowser::ShownIndex() const {
   const CatalogueSession& s = program_.catalogue();
   return RB_Primary->isChecked() ? s.NameIndex : s.AltIndex;
 }
 
-void TGData::ListIndex(const QStringList& index) {
+void CatalogueBrowser::ListIndex(const QStringList& index) {
   const QStringList flagged = program_.undelete().FlagList();
   const QStringList entries = SortedEntries(index, QSet<QString>(flagged.begin(), flagged.end()));
   const QSignalBlocker blocker(IndexBox);
@@ -321,7 +321,7 @@ void TGData::ListIndex(const QStringList& index) {
   IndexBox->scrollToTop();
 }
 
-void TGData::RestoreListEntry(const QString& entry) {
+void CatalogueBrowser::RestoreListEntry(const QString& entry) {
   // An entry flagged under the other index option is not this list's: its record is
   // listed here under its other name already.
   const int row = LowerBoundRow(IndexBox, entry);
@@ -331,14 +331,14 @@ void TGData::RestoreListEntry(const QString& entry) {
   IndexBox->insertItem(row, entry);
 }
 
-QStringList TGData::ListEntries() const {
+QStringList CatalogueBrowser::ListEntries() const {
   QStringList entries;
   entries.reserve(IndexBox->count());
   for (int i = 0; i < IndexBox->count(); ++i) entries << IndexBox->item(i)->text();
   return entries;
 }
 
-void TGData::ClearSelection() {
+void CatalogueBrowser::ClearSelection() {
   const QSignalBlocker blocker(IndexBox);
   IndexBox->clearSelection();
   IndexBox->setCurrentRow(-1);
@@ -346,7 +346,7 @@ void TGData::ClearSelection() {
 
 // --- the preview -----------------------------------------------------------------------
 
-void TGData::ShowEmptyPreview(bool afterFlag) {
+void CatalogueBrowser::ShowEmptyPreview(bool afterFlag) {
   LB_StarNam1->setText(QStringLiteral("None Selected"));
   LB_StarNam2->clear();
   LB_Type->setText(QStringLiteral("Type: ---"));
@@ -354,7 +354,7 @@ void TGData::ShowEmptyPreview(bool afterFlag) {
   LB_Comments->setText(QStringLiteral("No Comments"));
 }
 
-void TGData::ShowPreview() {
+void CatalogueBrowser::ShowPreview() {
   const StarRecord& r = program_.catalogue().CurrentRecord;
   LB_StarNam1->setText(r.StarName);
   LB_StarNam2->setText(r.AltDesignation != r.StarName ? r.AltDesignation : QString());
@@ -365,7 +365,7 @@ void TGData::ShowPreview() {
                                               : QStringLiteral("Comments included..."));
 }
 
-void TGData::SetRecordButtonsEnabled(bool enabled) {
+void CatalogueBrowser::SetRecordButtonsEnabled(bool enabled) {
   ApplyButton->setEnabled(enabled);
   EditButton->setEnabled(enabled);
   DeleteButton->setEnabled(enabled);
@@ -373,14 +373,14 @@ void TGData::SetRecordButtonsEnabled(bool enabled) {
 
 // --- handlers --------------------------------------------------------------------------
 
-void TGData::showEvent(QShowEvent* event) {
+void CatalogueBrowser::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (event->spontaneous()) return;
   CentreOnScreen(*this);
   FormShow();
 }
 
-void TGData::FormShow() {
+void CatalogueBrowser::FormShow() {
   {
     HourglassCursor busy;
     ListIndex(ShownIndex());
@@ -392,14 +392,14 @@ void TGData::FormShow() {
   ShowEmptyPreview(false);
 }
 
-void TGData::RB_PrimaryClick() { ShowIndex(program_.catalogue().NameIndex, QStringLiteral("Star Name")); }
+void CatalogueBrowser::RB_PrimaryClick() { ShowIndex(program_.catalogue().NameIndex, QStringLiteral("Star Name")); }
 
-void TGData::RB_SecondayClick() {
+void CatalogueBrowser::RB_SecondayClick() {
   ShowIndex(program_.catalogue().AltIndex, QStringLiteral("Greek or Alternate Designation"));
 }
 
 // Lists one index under its header, leaving out the records flagged for deletion.
-void TGData::ShowIndex(const QStringList& index, const QString& header) {
+void CatalogueBrowser::ShowIndex(const QStringList& index, const QString& header) {
   HourglassCursor busy;
   ListIndex(index);
   LB_ListHeader->setText(header);
@@ -407,7 +407,7 @@ void TGData::ShowIndex(const QStringList& index, const QString& header) {
   SetRecordButtonsEnabled(false);
 }
 
-void TGData::IndexBoxClick() {
+void CatalogueBrowser::IndexBoxClick() {
   const QList<QListWidgetItem*> selected = IndexBox->selectedItems();
   if (selected.isEmpty()) return;
   CatalogueSession& s = program_.catalogue();
@@ -432,12 +432,12 @@ void TGData::IndexBoxClick() {
   SetRecordButtonsEnabled(true);
 }
 
-void TGData::IndexBoxDblClick() {
+void CatalogueBrowser::IndexBoxDblClick() {
   IndexBoxClick();
   if (!IndexBox->selectedItems().isEmpty() && ApplyButton->isEnabled()) ApplyButtonClick();
 }
 
-void TGData::ApplyButtonClick() {
+void CatalogueBrowser::ApplyButtonClick() {
   CatalogueSession& s = program_.catalogue();
   const StarRecord& r = s.CurrentRecord;
   if (!(r.Mv >= kCatalogueMinMv && r.Mv <= kCatalogueMaxMv)) {
@@ -472,7 +472,7 @@ void TGData::ApplyButtonClick() {
   close();
 }
 
-void TGData::EditButtonClick() {
+void CatalogueBrowser::EditButtonClick() {
   CatalogueSession& s = program_.catalogue();
   s.EditMode = true;
   s.SaveStarMode = false;
@@ -480,7 +480,7 @@ void TGData::EditButtonClick() {
   program_.dataEntry().ShowModal();
 }
 
-void TGData::DeleteButtonClick() {
+void CatalogueBrowser::DeleteButtonClick() {
   const QList<QListWidgetItem*> selected = IndexBox->selectedItems();
   if (selected.isEmpty()) return;
   program_.undelete().AppendFlag(selected.front()->text());
@@ -496,17 +496,17 @@ void TGData::DeleteButtonClick() {
   ShowEmptyPreview(true);
 }
 
-void TGData::UndeleteButtonClick() {
+void CatalogueBrowser::UndeleteButtonClick() {
   SetRecordButtonsEnabled(false);
   ClearSelection();
   program_.undelete().exec();
   ShowEmptyPreview(false);
 }
 
-void TGData::UndeleteClick() { program_.undelete().exec(); }
+void CatalogueBrowser::UndeleteClick() { program_.undelete().exec(); }
 
-void TGData::PurgeFlagged() {
-  TUndeleteForm& undel = program_.undelete();
+void CatalogueBrowser::PurgeFlagged() {
+  UndeleteDialog& undel = program_.undelete();
   QStringList flags = undel.FlagList();
   // The purge empties its list however it ends; so does the dialog's.
   undel.ClearFlags();
@@ -526,7 +526,7 @@ void TGData::PurgeFlagged() {
   }
 }
 
-void TGData::UpdateButtonClick() {
+void CatalogueBrowser::UpdateButtonClick() {
   if (MessageDlg(kConfirmUpdate, MsgKind::Warning, MsgButtons::YesNo) != MsgAnswer::Yes) return;
   if (!RunCatalogueAction([this] { PurgeFlagged(); })) return;
   program_.star().StarFromCatalogue = false;
@@ -534,8 +534,8 @@ void TGData::UpdateButtonClick() {
   close();
 }
 
-void TGData::closeEvent(QCloseEvent* event) {
-  TUndeleteForm& undel = program_.undelete();
+void CatalogueBrowser::closeEvent(QCloseEvent* event) {
+  UndeleteDialog& undel = program_.undelete();
   if (undel.HasFlags()) {
     if (MessageDlg(kPendingDeletion, MsgKind::Confirmation, MsgButtons::YesNo) == MsgAnswer::Yes) {
       if (!RunCatalogueAction([this] { PurgeFlagged(); })) {
@@ -550,7 +550,7 @@ void TGData::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TGData::RefreshAfterEntry() {
+void CatalogueBrowser::RefreshAfterEntry() {
   // The flagged records stay out of the list: each record is listed once.
   ListIndex(ShownIndex());
   SetRecordButtonsEnabled(false);

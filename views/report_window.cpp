@@ -1,4 +1,4 @@
-#include "views/Prnt.h"
+#include "views/report_window.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -13,7 +13,7 @@
 #include <QStyle>
 #include <functional>
 
-#include "app/Umain.h"
+#include "app/main_window.h"
 #include "app/program.h"
 #include "model/luminosity_class.h"
 #include "model/numeric.h"
@@ -147,7 +147,7 @@ QString TextOf(QWidget& window, const char* name) {
 }
 }  // namespace
 
-TPrintForm::TPrintForm(Program& program, QWidget* parent)
+ReportWindow::ReportWindow(Program& program, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       program_(program) {
   setObjectName(QStringLiteral("TPrintForm"));
@@ -201,19 +201,19 @@ TPrintForm::TPrintForm(Program& program, QWidget* parent)
   CloseButton = MakeButton(page, "CloseButton", QStringLiteral("OK"), CheckMarkPicture(),
                            QStringLiteral("Return to Kelvane"), QRect(435, 230, 96, 71));
   CloseButton->setDefault(true);
-  connect(PrintButton, &QPushButton::clicked, this, &TPrintForm::PrintButtonClick);
-  connect(CloseButton, &QPushButton::clicked, this, &TPrintForm::CloseButtonClick);
+  connect(PrintButton, &QPushButton::clicked, this, &ReportWindow::PrintButtonClick);
+  connect(CloseButton, &QPushButton::clicked, this, &ReportWindow::CloseButtonClick);
 
   CentreOnScreen(*this);
 }
 
-void TPrintForm::SetFormColor(const QColor& colour) {
+void ReportWindow::SetFormColor(const QColor& colour) {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, colour);
   setPalette(pal);
 }
 
-void TPrintForm::showEvent(QShowEvent* event) {
+void ReportWindow::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     FitToScreen();
     FormShow();
@@ -221,7 +221,7 @@ void TPrintForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-void TPrintForm::FitToScreen() {
+void ReportWindow::FitToScreen() {
   const QSize limit = ClientSizeOnScreen(*this, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
   QSize client = kPageSize;
   if (client.height() > limit.height() || client.width() > limit.width()) {
@@ -236,7 +236,7 @@ void TPrintForm::FitToScreen() {
   KeepOnScreen(*this);
 }
 
-void TPrintForm::FormShow() {
+void ReportWindow::FormShow() {
   QWidget& main = program_.mainWindow();
   const CurrentStar& star = program_.star();
   const StarRecord& record = program_.catalogue().AppliedRecord;
@@ -272,7 +272,7 @@ void TPrintForm::FormShow() {
   Cmt[0]->setFixedSize(kRemarkWidth, kRemarkHeight);
 }
 
-void TPrintForm::PB_SizePaint(QPainter& canvas) {
+void ReportWindow::PB_SizePaint(QPainter& canvas) {
   const double r = program_.star().StarRadius;
   const SizeDiscs discs = LayoutSizeDiscs(r, kEndRadius);
   canvas.setPen(Qt::black);
@@ -282,14 +282,14 @@ void TPrintForm::PB_SizePaint(QPainter& canvas) {
   canvas.drawEllipse(EllipseBounds(discs.star));
 }
 
-void TPrintForm::PrintButtonClick() {
+void ReportWindow::PrintButtonClick() {
   QPrinter printer(QPrinter::HighResolution);
   if (!RunPrintDialog(printer, this)) return;
 
   const QColor screenColour = QGuiApplication::palette().color(QPalette::Button);
   // Put the window back however the printing ends.
   struct Restore {
-    TPrintForm* form;
+    ReportWindow* form;
     QColor colour;
     ~Restore() {
       form->SetFormColor(colour);
@@ -304,4 +304,4 @@ void TPrintForm::PrintButtonClick() {
   PrintWidgetToFit(*page_, printer);
 }
 
-void TPrintForm::CloseButtonClick() { close(); }
+void ReportWindow::CloseButtonClick() { close(); }

@@ -7,10 +7,10 @@ class QLineEdit;
 class QPushButton;
 
 // Asks for the label of a star to plot; OK stores it as the current star's name.
-class TQueryForm : public QDialog {
+class StarLabelDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TQueryForm(Program& program, QWidget* parent = nullptr);
+  explicit StarLabelDialog(Program& program, QWidget* parent = nullptr);
 
   void FormShow();
   void Query_OkClick();

@@ -1,4 +1,4 @@
-#include "app/Uintro.h"
+#include "app/title_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -11,7 +11,7 @@
 #include <QRadialGradient>
 #include <QTimer>
 
-#include "app/Umain.h"
+#include "app/main_window.h"
 #include "app/program.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/help_window.h"
@@ -40,7 +40,7 @@ void DrawStar(QPainter& painter, QPointF centre, qreal radius, const QColor& cor
 
 }  // namespace
 
-QImage TIntro::TitlePicture() {
+QImage TitleWindow::TitlePicture() {
   QImage image(187, 164, QImage::Format_RGB32);
   image.fill(Qt::black);
   QPainter painter(&image);
@@ -64,7 +64,7 @@ QImage TIntro::TitlePicture() {
   return image;
 }
 
-TIntro::TIntro(Program& program, QWidget* parent)
+TitleWindow::TitleWindow(Program& program, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
   setObjectName(QStringLiteral("TIntro"));
   setWindowTitle(QStringLiteral("Kelvane for Windows "));
@@ -103,18 +103,18 @@ TIntro::TIntro(Program& program, QWidget* parent)
   IntroCloseButton->setAccessibleName(QStringLiteral("OK"));
   IntroCloseButton->setAutoDefault(false);
   IntroCloseButton->setVisible(false);
-  connect(IntroCloseButton, &QPushButton::clicked, this, &TIntro::IntroCloseButtonClick);
+  connect(IntroCloseButton, &QPushButton::clicked, this, &TitleWindow::IntroCloseButtonClick);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setSingleShot(true);
   Timer1->setInterval(kTitleInterval);
-  connect(Timer1, &QTimer::timeout, this, &TIntro::Timer1Timer);
+  connect(Timer1, &QTimer::timeout, this, &TitleWindow::Timer1Timer);
 }
 
-void TIntro::SetTitleInterval(int ms) { Timer1->setInterval(ms); }
+void TitleWindow::SetTitleInterval(int ms) { Timer1->setInterval(ms); }
 
-void TIntro::showEvent(QShowEvent* event) {
+void TitleWindow::showEvent(QShowEvent* event) {
   CentreOnScreen(*this);
   // The title's timer runs from the first showing and never again once it has stopped.
   if (!timerStarted_) {
@@ -124,44 +124,44 @@ void TIntro::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-void TIntro::Dismiss() {
+void TitleWindow::Dismiss() {
   Timer1->stop();
   program_.mainWindow().show();
   hide();
 }
 
-void TIntro::FormClick() { Dismiss(); }
+void TitleWindow::FormClick() { Dismiss(); }
 
 // The picture passes its click on to the window.
-void TIntro::TitleClick() { FormClick(); }
+void TitleWindow::TitleClick() { FormClick(); }
 
-void TIntro::Timer1Timer() { Dismiss(); }
+void TitleWindow::Timer1Timer() { Dismiss(); }
 
-void TIntro::IntroCloseButtonClick() { hide(); }
+void TitleWindow::IntroCloseButtonClick() { hide(); }
 
-void TIntro::FormHide() {
+void TitleWindow::FormHide() {
   // From now on the window is the About box.
   program_.mainWindow().setEnabled(true);
   IntroCloseButton->setVisible(true);
 }
 
-void TIntro::FormClose() {
+void TitleWindow::FormClose() {
   if (program_.helpOpen()) program_.help().quit();
   // The program ends with the title window, whatever other window is still open.
   QCoreApplication::quit();
 }
 
-void TIntro::EndProgram() {
+void TitleWindow::EndProgram() {
   ending_ = true;
   close();
 }
 
-void TIntro::hideEvent(QHideEvent* event) {
+void TitleWindow::hideEvent(QHideEvent* event) {
   QDialog::hideEvent(event);
   if (!event->spontaneous()) FormHide();
 }
 
-void TIntro::closeEvent(QCloseEvent* event) {
+void TitleWindow::closeEvent(QCloseEvent* event) {
   if (!ending_) {
     // Closed by the window manager (Alt+F4, its close box): the window's own way out,
     // "OK" for the About box and the timer for the title. Only the main window ends the
@@ -179,7 +179,7 @@ void TIntro::closeEvent(QCloseEvent* event) {
   FormClose();
 }
 
-void TIntro::mouseReleaseEvent(QMouseEvent* event) {
+void TitleWindow::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
     FormClick();
     return;
@@ -187,7 +187,7 @@ void TIntro::mouseReleaseEvent(QMouseEvent* event) {
   QDialog::mouseReleaseEvent(event);
 }
 
-void TIntro::keyPressEvent(QKeyEvent* event) {
+void TitleWindow::keyPressEvent(QKeyEvent* event) {
   // The keyboard dismisses the title or closes the About box, as a click does.
   switch (event->key()) {
     case Qt::Key_Escape:
@@ -201,7 +201,7 @@ void TIntro::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-bool TIntro::eventFilter(QObject* watched, QEvent* event) {
+bool TitleWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Title && event->type() == QEvent::MouseButtonRelease) {
     auto* me = static_cast<QMouseEvent*>(event);
     if (me->button() == Qt::LeftButton && Title->rect().contains(me->position().toPoint())) {

@@ -1,4 +1,4 @@
-#include "diagram/Uquery.h"
+#include "diagram/star_label_dialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,7 +26,7 @@ QIcon TickGlyph() {
 
 }  // namespace
 
-TQueryForm::TQueryForm(Program& program, QWidget* parent)
+StarLabelDialog::StarLabelDialog(Program& program, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
   setObjectName(QStringLiteral("TQueryForm"));
   setWindowTitle(QStringLiteral("Data Query"));
@@ -48,21 +48,21 @@ TQueryForm::TQueryForm(Program& program, QWidget* parent)
   Query_Ok->setGeometry(256, 4, 49, 49);
   Query_Ok->setAccessibleName(QStringLiteral("OK"));
   Query_Ok->setAutoDefault(false);
-  connect(Query_Ok, &QPushButton::clicked, this, &TQueryForm::Query_OkClick);
+  connect(Query_Ok, &QPushButton::clicked, this, &StarLabelDialog::Query_OkClick);
 }
 
-void TQueryForm::showEvent(QShowEvent* event) {
+void StarLabelDialog::showEvent(QShowEvent* event) {
   CentreOnScreen(*this);
   QDialog::showEvent(event);
   FormShow();
 }
 
-void TQueryForm::FormShow() {
+void StarLabelDialog::FormShow() {
   EB_PlotQuery->clear();
   EB_PlotQuery->setFocus(Qt::OtherFocusReason);
 }
 
-bool TQueryForm::EB_PlotQueryKeyPress(int key) {
+bool StarLabelDialog::EB_PlotQueryKeyPress(int key) {
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     Query_Ok->click();
     return true;
@@ -70,12 +70,12 @@ bool TQueryForm::EB_PlotQueryKeyPress(int key) {
   return false;
 }
 
-void TQueryForm::Query_OkClick() {
+void StarLabelDialog::Query_OkClick() {
   program_.star().setLabel(TrimLeadingSpaces(EB_PlotQuery->text()));
   accept();
 }
 
-bool TQueryForm::eventFilter(QObject* watched, QEvent* event) {
+bool StarLabelDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == EB_PlotQuery && event->type() == QEvent::KeyPress &&
       EB_PlotQueryKeyPress(static_cast<QKeyEvent*>(event)->key()))
     return true;

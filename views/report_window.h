@@ -11,10 +11,10 @@ class QWidget;
 // The one-page report of the current star, laid out like the printed page. Its labels
 // are filled each time it becomes visible and each time a command asks for it again;
 // printing sends the page's image to a printed page.
-class TPrintForm : public QDialog {
+class ReportWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit TPrintForm(Program& program, QWidget* parent = nullptr);
+  explicit ReportWindow(Program& program, QWidget* parent = nullptr);
 
   static constexpr double kEndRadius = 0.55;
   static constexpr QSize kPageSize{548, 564};

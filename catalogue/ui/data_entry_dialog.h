@@ -58,11 +58,11 @@ class RemarksMemo : public QPlainTextEdit {
 // The data-entry dialog: adds a star to the catalogue, saves the current star into it, or
 // updates a record opened in the browser. The caller sets one of the session's mode flags
 // before showing it; closing clears them.
-class TDataEntry : public QDialog {
+class DataEntryDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TDataEntry(Program& program, QWidget* parent = nullptr);
-  ~TDataEntry() override;
+  explicit DataEntryDialog(Program& program, QWidget* parent = nullptr);
+  ~DataEntryDialog() override;
 
   // Shows the dialog in the mode the caller has set. It is application-modal (nothing
   // else takes input while it is open, so the record opened for editing cannot change

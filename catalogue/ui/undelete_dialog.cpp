@@ -1,4 +1,4 @@
-#include "catalogue/Undel.h"
+#include "catalogue/ui/undelete_dialog.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 #include "app/program.h"
-#include "catalogue/Getdata.h"
+#include "catalogue/ui/catalogue_browser.h"
 #include "platform/widgets/fonts.h"
 
-TUndeleteForm::TUndeleteForm(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+UndeleteDialog::UndeleteDialog(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
   setObjectName(QStringLiteral("TUndeleteForm"));
   setWindowTitle(QString());
   // No caption text and no buttons on the frame: Done is the way out.
@@ -40,40 +40,40 @@ TUndeleteForm::TUndeleteForm(Program& program, QWidget* parent) : QDialog(parent
   DoneButton->setAccessibleName(DoneButton->text());
   SetTextColour(DoneButton, Qt::red);
 
-  connect(DeleteList, &QListWidget::itemSelectionChanged, this, &TUndeleteForm::DeleteListClick);
-  connect(RestoreButton, &QPushButton::clicked, this, &TUndeleteForm::RestoreButtonClick);
-  connect(DoneButton, &QPushButton::clicked, this, &TUndeleteForm::DoneButtonClick);
+  connect(DeleteList, &QListWidget::itemSelectionChanged, this, &UndeleteDialog::DeleteListClick);
+  connect(RestoreButton, &QPushButton::clicked, this, &UndeleteDialog::RestoreButtonClick);
+  connect(DoneButton, &QPushButton::clicked, this, &UndeleteDialog::DoneButtonClick);
 }
 
-QStringList TUndeleteForm::FlagList() const {
+QStringList UndeleteDialog::FlagList() const {
   QStringList flags;
   for (int i = 0; i < DeleteList->count(); ++i) flags << DeleteList->item(i)->text();
   return flags;
 }
 
-void TUndeleteForm::AppendFlag(const QString& entry) { DeleteList->addItem(entry); }
+void UndeleteDialog::AppendFlag(const QString& entry) { DeleteList->addItem(entry); }
 
-void TUndeleteForm::ClearFlags() {
+void UndeleteDialog::ClearFlags() {
   DeleteList->clear();
   RestoreButton->setEnabled(false);
 }
 
-bool TUndeleteForm::HasFlags() const { return DeleteList->count() > 0; }
+bool UndeleteDialog::HasFlags() const { return DeleteList->count() > 0; }
 
-void TUndeleteForm::DeleteListClick() {
+void UndeleteDialog::DeleteListClick() {
   RestoreButton->setEnabled(!DeleteList->selectedItems().isEmpty());
 }
 
-void TUndeleteForm::RestoreButtonClick() {
+void UndeleteDialog::RestoreButtonClick() {
   const QList<QListWidgetItem*> selected = DeleteList->selectedItems();
   if (!selected.isEmpty()) {
-    TGData& browser = program_.browser();
+    CatalogueBrowser& browser = program_.browser();
     browser.RestoreListEntry(selected.front()->text());
     delete DeleteList->takeItem(DeleteList->row(selected.front()));
     DeleteList->clearSelection();
   }
   if (DeleteList->count() == 0) {
-    TGData& browser = program_.browser();
+    CatalogueBrowser& browser = program_.browser();
     RestoreButton->setEnabled(false);
     browser.Undelete->setEnabled(false);
     browser.UndeleteButton->setEnabled(false);
@@ -81,10 +81,10 @@ void TUndeleteForm::RestoreButtonClick() {
   }
 }
 
-void TUndeleteForm::DoneButtonClick() {
+void UndeleteDialog::DoneButtonClick() {
   program_.browser().IndexBox->viewport()->update();
   done(QDialog::Accepted);
 }
 
 // Escape (there is no close box) does what Done does.
-void TUndeleteForm::reject() { DoneButtonClick(); }
+void UndeleteDialog::reject() { DoneButtonClick(); }

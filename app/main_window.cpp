@@ -1,4 +1,4 @@
-#include "app/Umain.h"
+#include "app/main_window.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -28,8 +28,8 @@
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/screen_placement.h"
 #include "platform/widgets/spin_button.h"
-#include "views/Uscale.h"
-#include "views/Usize.h"
+#include "views/scale_model_view.h"
+#include "views/size_view.h"
 #include "platform/widgets/fonts.h"
 
 namespace {
@@ -224,7 +224,7 @@ QImage ArrowImage(bool right, const QColor& c) {
 
 }  // namespace
 
-TMAIN::TMAIN(Program& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent), program_(program) {
   setObjectName(QStringLiteral("TMAIN"));
   setWindowTitle(QStringLiteral("Kelvane 2.0"));
   // Single fixed border, system menu and minimise box; no maximise.
@@ -252,11 +252,11 @@ TMAIN::TMAIN(Program& program, QWidget* parent) : QMainWindow(parent), program_(
   star.StarRadius = 1.0;
 }
 
-TMAIN::~TMAIN() = default;
+MainWindow::~MainWindow() = default;
 
 // --- layout ---------------------------------------------------------------------------------
 
-void TMAIN::CreateControls() {
+void MainWindow::CreateControls() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("TMAINClient"));
   client->setFixedSize(623, 432);
@@ -404,7 +404,7 @@ void TMAIN::CreateControls() {
     if (!w->testAttribute(Qt::WA_SetFont)) w->setFont(ArialFont(13));
 }
 
-void TMAIN::CreateDiagramArea(QWidget* client) {
+void MainWindow::CreateDiagramArea(QWidget* client) {
   lbHr = new QLabel(QStringLiteral("Hertzsprung-Russell Diagram"), client);
   lbHr->setObjectName(QStringLiteral("lbHr"));
   lbHr->setGeometry(4, 4, 350, 33);
@@ -438,21 +438,21 @@ void TMAIN::CreateDiagramArea(QWidget* client) {
   }
 }
 
-void TMAIN::ConnectHandlers() {
-  connect(SB_temp, &QScrollBar::valueChanged, this, &TMAIN::SB_tempChange);
-  connect(SB_Lum, &QScrollBar::valueChanged, this, &TMAIN::SB_LumChange);
-  connect(Enter, &QPushButton::clicked, this, &TMAIN::EnterClick);
-  connect(SpinButton1, &SpinButton::upClick, this, &TMAIN::SpinButton1UpClick);
-  connect(SpinButton1, &SpinButton::downClick, this, &TMAIN::SpinButton1DownClick);
-  connect(SpectralButton, &QPushButton::clicked, this, &TMAIN::SpectralButtonClick);
-  connect(SpcSelect2, &QListWidget::itemClicked, this, &TMAIN::SpcSelect2Click);
-  connect(SizeButton, &QPushButton::clicked, this, &TMAIN::SizeButtonClick);
-  connect(ScaleButton, &QPushButton::clicked, this, &TMAIN::ScaleButtonClick);
-  connect(InfoButton, &QPushButton::clicked, this, &TMAIN::InfoButtonClick);
-  connect(HRClearButton, &QPushButton::clicked, this, &TMAIN::HRClearButtonClick);
-  connect(PlotButton, &QPushButton::clicked, this, &TMAIN::PlotButtonClick);
-  connect(GetDataButton, &QPushButton::clicked, this, &TMAIN::GetDataButtonClick);
-  connect(SaveData, &QPushButton::clicked, this, &TMAIN::SaveDataClick);
+void MainWindow::ConnectHandlers() {
+  connect(SB_temp, &QScrollBar::valueChanged, this, &MainWindow::SB_tempChange);
+  connect(SB_Lum, &QScrollBar::valueChanged, this, &MainWindow::SB_LumChange);
+  connect(Enter, &QPushButton::clicked, this, &MainWindow::EnterClick);
+  connect(SpinButton1, &SpinButton::upClick, this, &MainWindow::SpinButton1UpClick);
+  connect(SpinButton1, &SpinButton::downClick, this, &MainWindow::SpinButton1DownClick);
+  connect(SpectralButton, &QPushButton::clicked, this, &MainWindow::SpectralButtonClick);
+  connect(SpcSelect2, &QListWidget::itemClicked, this, &MainWindow::SpcSelect2Click);
+  connect(SizeButton, &QPushButton::clicked, this, &MainWindow::SizeButtonClick);
+  connect(ScaleButton, &QPushButton::clicked, this, &MainWindow::ScaleButtonClick);
+  connect(InfoButton, &QPushButton::clicked, this, &MainWindow::InfoButtonClick);
+  connect(HRClearButton, &QPushButton::clicked, this, &MainWindow::HRClearButtonClick);
+  connect(PlotButton, &QPushButton::clicked, this, &MainWindow::PlotButtonClick);
+  connect(GetDataButton, &QPushButton::clicked, this, &MainWindow::GetDataButtonClick);
+  connect(SaveData, &QPushButton::clicked, this, &MainWindow::SaveDataClick);
 
   for (QObject* o : std::initializer_list<QObject*>{EB_Temp, EB_Bri, EB_Mv, SB_temp, SB_Lum,
                                                     SpcSelect2, HRdia, Marker, XMark, YMark1,
@@ -478,7 +478,7 @@ void TMAIN::ConnectHandlers() {
   });
 }
 
-void TMAIN::SetTabOrder() {
+void MainWindow::SetTabOrder() {
   const QList<QWidget*> order = {SB_temp,    SpectralButton, SB_Lum,      EB_Temp,      EB_Bri,
                                  Enter,      SizeButton,     ScaleButton, InfoButton,   PlotButton,
                                  GetDataButton, SaveData,    EB_Mv,       SpinButton1,  SpcSelect2,
@@ -486,7 +486,7 @@ void TMAIN::SetTabOrder() {
   for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
-void TMAIN::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!centred_) {
     centred_ = true;
@@ -500,17 +500,17 @@ void TMAIN::showEvent(QShowEvent* event) {
   }
 }
 
-void TMAIN::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
 }
 
 // The size view is this window's tool window: it leaves with it when it is minimised and
 // comes back with it.
-void TMAIN::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
-  TSize& view = program_.sizeView();
+  SizeView& view = program_.sizeView();
   if (isMinimized()) {
     if (view.isVisible()) {
       sizeViewAway_ = true;
@@ -525,7 +525,7 @@ void TMAIN::changeEvent(QEvent* event) {
   }
 }
 
-void TMAIN::ConnectStarImage(QWidget* image) {
+void MainWindow::ConnectStarImage(QWidget* image) {
   image->setCursor(Qt::CrossCursor);
   image->setProperty("kvnStarImage", true);
   KeepOwnHint(image);
@@ -534,7 +534,7 @@ void TMAIN::ConnectStarImage(QWidget* image) {
 
 // --- events -------------------------------------------------------------------------------
 
-bool TMAIN::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
       return KeyFilter(watched, static_cast<QKeyEvent*>(event));
@@ -586,7 +586,7 @@ bool TMAIN::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-bool TMAIN::KeyFilter(QObject* watched, QKeyEvent* event) {
+bool MainWindow::KeyFilter(QObject* watched, QKeyEvent* event) {
   // The arrow keys only move the list's selection; Enter applies it, Escape leaves the
   // star as it was.
   if (watched == SpcSelect2 && event->key() == Qt::Key_Escape) {
@@ -618,15 +618,15 @@ bool TMAIN::KeyFilter(QObject* watched, QKeyEvent* event) {
 
 // --- the model on this window ---------------------------------------------------------------
 
-void TMAIN::RecalculateStar() { ::RecalculateStar(program_.star(), *this); }
-void TMAIN::UpdateReadouts() { ::UpdateReadouts(program_.star(), *this); }
+void MainWindow::RecalculateStar() { ::RecalculateStar(program_.star(), *this); }
+void MainWindow::UpdateReadouts() { ::UpdateReadouts(program_.star(), *this); }
 
-void TMAIN::PlaceStar(double t, double mv, int mode) {
+void MainWindow::PlaceStar(double t, double mv, int mode) {
   const CurrentStar& star = program_.star();
   PlaceStar(t, mv, mode, star.StarRadius, star.StarRadiusText, star.StarLabel);
 }
 
-void TMAIN::PlaceStar(double t, double mv, int mode, double radius, const QString& radiusText,
+void MainWindow::PlaceStar(double t, double mv, int mode, double radius, const QString& radiusText,
                       const QString& name) {
   qint16 column = 0;
   SpectralClassOfTemperature(t, column);
@@ -643,11 +643,11 @@ void TMAIN::PlaceStar(double t, double mv, int mode, double radius, const QStrin
   PN_SpC->raise();
 }
 
-void TMAIN::RepaintSizeView() { program_.sizeView().repaint(); }
+void MainWindow::RepaintSizeView() { program_.sizeView().repaint(); }
 
-void TMAIN::SetScaleButtonEnabled(bool enabled) { ScaleButton->setEnabled(enabled); }
+void MainWindow::SetScaleButtonEnabled(bool enabled) { ScaleButton->setEnabled(enabled); }
 
-void TMAIN::ShowReadouts(const ReadoutTexts& texts) {
+void MainWindow::ShowReadouts(const ReadoutTexts& texts) {
   EB_Temp->setText(texts.temperature);
   EB_Bri->setText(texts.brightness);
   EB_Mv->setText(texts.magnitude);
@@ -661,19 +661,19 @@ void TMAIN::ShowReadouts(const ReadoutTexts& texts) {
   program_.scaleModel().setWindowTitle(QStringLiteral("Solar System Scale Model"));
 }
 
-void TMAIN::SetBrightnessBarPosition(int position) { SB_Lum->setValue(position); }
+void MainWindow::SetBrightnessBarPosition(int position) { SB_Lum->setValue(position); }
 // The recalculation puts the bars where the star is: no move of the user's waits any more.
-void TMAIN::SetTemperatureBarPosition(int position) {
+void MainWindow::SetTemperatureBarPosition(int position) {
   SB_temp->setValue(position);
   barMoved_ = false;
 }
 
-void TMAIN::SetSpectralButtonCaption(const QString& caption) {
+void MainWindow::SetSpectralButtonCaption(const QString& caption) {
   SpectralButton->setText(caption);
   SpectralButton->setAccessibleName(caption);
 }
 
-void TMAIN::HideSpectralList() {
+void MainWindow::HideSpectralList() {
   if (!PN_SpC->isVisible()) return;
   if (PN_SpC->isAncestorOf(QApplication::focusWidget())) SpectralButton->setFocus(Qt::OtherFocusReason);
   PN_SpC->hide();
@@ -681,7 +681,7 @@ void TMAIN::HideSpectralList() {
 
 // --- input handlers -------------------------------------------------------------------------
 
-void TMAIN::SB_tempChange() {
+void MainWindow::SB_tempChange() {
   CurrentStar& star = program_.star();
   if (star.SyncingScrollBars) return;
   barMoved_ = true;
@@ -689,7 +689,7 @@ void TMAIN::SB_tempChange() {
   EB_Temp->setText(FormatFixed(star.StarTemperature, 6, 0));
 }
 
-void TMAIN::SB_LumChange() {
+void MainWindow::SB_LumChange() {
   CurrentStar& star = program_.star();
   if (star.SyncingScrollBars) return;
   barMoved_ = true;
@@ -697,15 +697,15 @@ void TMAIN::SB_LumChange() {
   EB_Bri->setText(BrightnessTextOfBarPosition(SB_Lum->value()));
 }
 
-void TMAIN::SB_tempKeyPress(char16_t& key) {
+void MainWindow::SB_tempKeyPress(char16_t& key) {
   if (key == 13) Enter->click();
 }
 
-void TMAIN::SB_LumKeyPress(char16_t& key) {
+void MainWindow::SB_LumKeyPress(char16_t& key) {
   if (key == 13) Enter->click();
 }
 
-void TMAIN::EB_TempKeyPress(char16_t& key) {
+void MainWindow::EB_TempKeyPress(char16_t& key) {
   if (key != 13) return;
   const std::optional<double> t = EB_Temp->value();
   if (!t) return;
@@ -713,7 +713,7 @@ void TMAIN::EB_TempKeyPress(char16_t& key) {
   Enter->click();
 }
 
-void TMAIN::EB_BriKeyPress(char16_t& key) {
+void MainWindow::EB_BriKeyPress(char16_t& key) {
   if (key != 13) return;
   const std::optional<double> b = EB_Bri->value();
   if (!b) return;
@@ -721,11 +721,11 @@ void TMAIN::EB_BriKeyPress(char16_t& key) {
   Enter->click();
 }
 
-void TMAIN::EB_MvKeyPress(char16_t& key) {
+void MainWindow::EB_MvKeyPress(char16_t& key) {
   if (key == 13) EB_MvExit();
 }
 
-bool TMAIN::EB_TempExit() {
+bool MainWindow::EB_TempExit() {
   const std::optional<double> t = EB_Temp->value();
   if (!t) return false;
   program_.star().StarTemperature = *t;
@@ -733,7 +733,7 @@ bool TMAIN::EB_TempExit() {
   return true;
 }
 
-bool TMAIN::EB_BriExit() {
+bool MainWindow::EB_BriExit() {
   const std::optional<double> b = EB_Bri->value();
   if (!b) return false;
   program_.star().StarBrightness = *b;
@@ -741,24 +741,24 @@ bool TMAIN::EB_BriExit() {
   return true;
 }
 
-bool TMAIN::EB_MvExit() {
+bool MainWindow::EB_MvExit() {
   const std::optional<double> mv = EB_Mv->value();
   if (!mv) return false;
   ApplyMagnitude(*mv);
   return true;
 }
 
-void TMAIN::ApplyMagnitude(double mv) {
+void MainWindow::ApplyMagnitude(double mv) {
   CurrentStar& star = program_.star();
   star.StarMv = mv;
   star.StarBrightness = BrightnessOfMv(star.StarMv);
   RecalculateStar();
 }
 
-void TMAIN::EnterClick() { ApplyBoxes(); }
+void MainWindow::EnterClick() { ApplyBoxes(); }
 
 // The boxes are the authority: whatever they show is what is calculated.
-bool TMAIN::ApplyBoxes() {
+bool MainWindow::ApplyBoxes() {
   const std::optional<double> t = EB_Temp->value();
   if (!t) return false;
   const std::optional<double> b = EB_Bri->value();
@@ -770,22 +770,22 @@ bool TMAIN::ApplyBoxes() {
   return true;
 }
 
-bool TMAIN::FinishPendingInput() {
+bool MainWindow::FinishPendingInput() {
   // The magnitude box is finished as its Enter key does, the others as "&Enter" does.
   if (EB_Mv->isModified() && !EB_MvExit()) return false;
   if ((barMoved_ || EB_Temp->isModified() || EB_Bri->isModified()) && !ApplyBoxes()) return false;
   return true;
 }
 
-void TMAIN::SpinButton1UpClick() {
+void MainWindow::SpinButton1UpClick() {
   ApplyMagnitude(qMax(program_.star().StarMv - kSpinStep, kBrightestMv));
 }
 
-void TMAIN::SpinButton1DownClick() {
+void MainWindow::SpinButton1DownClick() {
   ApplyMagnitude(qMin(program_.star().StarMv + kSpinStep, kFaintestMv));
 }
 
-void TMAIN::SpectralButtonClick() {
+void MainWindow::SpectralButtonClick() {
   // Start the list at the current class, so that an arrow key moves from there.
   const QList<QListWidgetItem*> match =
       SpcSelect2->findItems(program_.star().StarSpectralClass, Qt::MatchExactly);
@@ -799,7 +799,7 @@ void TMAIN::SpectralButtonClick() {
   SpcSelect2->setFocus(Qt::OtherFocusReason);
 }
 
-void TMAIN::SpcSelect2Click() {
+void MainWindow::SpcSelect2Click() {
   QListWidgetItem* item = SpcSelect2->currentItem();
   if (!item) return;
   const std::optional<double> t = TemperatureOfSpectralClass(item->text().left(4));

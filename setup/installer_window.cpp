@@ -1,4 +1,4 @@
-#include "setup/Usetup.h"
+#include "setup/installer_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -269,7 +269,7 @@ DriveSpace ProbeDriveSpace(const QString& path) {
   return space;
 }
 
-TSetup::TSetup(QWidget* parent)
+InstallerWindow::InstallerWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("TSetup"));
   setWindowTitle(QStringLiteral("Setup:  Kelvane for Windows 2.00"));
@@ -353,9 +353,9 @@ TSetup::TSetup(QWidget* parent)
   CentreOnScreen(*this);
 }
 
-TSetup::~TSetup() = default;
+InstallerWindow::~InstallerWindow() = default;
 
-QPixmap TSetup::BackgroundPicture() {
+QPixmap InstallerWindow::BackgroundPicture() {
   QPixmap picture(382, 242);
   QPainter p(&picture);
   QLinearGradient gradient(0, 0, 0, picture.height() - 1);
@@ -365,17 +365,17 @@ QPixmap TSetup::BackgroundPicture() {
   return picture;
 }
 
-void TSetup::showEvent(QShowEvent* event) {
+void InstallerWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!event->spontaneous()) FormShow();
 }
 
-void TSetup::FormShow() {
+void InstallerWindow::FormShow() {
   InstallPath = QDir::homePath() + QLatin1Char('/') + kDefaultInstallFolder;
   EB_Path->setText(InstallPath);
 }
 
-bool TSetup::CheckInstallSpace(double requiredMegabytes) {
+bool InstallerWindow::CheckInstallSpace(double requiredMegabytes) {
   const qint64 needed = qint64(requiredMegabytes * 1000000.0);
   // An empty path has nothing to check; creating the directory rejects it.
   if (InstallPath.isEmpty()) return true;
@@ -401,12 +401,12 @@ bool TSetup::CheckInstallSpace(double requiredMegabytes) {
   return true;
 }
 
-bool TSetup::ShellCreateGroup(const QString& groupName) {
+bool InstallerWindow::ShellCreateGroup(const QString& groupName) {
   if (!menu_) return false;
   return menu_->createGroup(groupName, kDirectoryId, kMenuName, {kProgramEntry, kHelpEntry, kReadMeEntry});
 }
 
-bool TSetup::ShellAddItem(const QStringList& commandLine, const QString& itemName, const QString& entryId,
+bool InstallerWindow::ShellAddItem(const QStringList& commandLine, const QString& itemName, const QString& entryId,
                           const EntryLook& look) {
   if (!menu_) return false;
   QString folder = InstallPath;
@@ -414,7 +414,7 @@ bool TSetup::ShellAddItem(const QStringList& commandLine, const QString& itemNam
   return menu_->addItem(entryId, itemName, commandLine, folder, look);
 }
 
-void TSetup::InstallButtonClick() {
+void InstallerWindow::InstallButtonClick() {
   // The copy lets events through: Install pressed meanwhile starts nothing.
   if (installing_) return;
   InstallDone = false;
@@ -468,7 +468,7 @@ void TSetup::InstallButtonClick() {
   }
 }
 
-void TSetup::copyFiles() {
+void InstallerWindow::copyFiles() {
   QString program, readMe;
   for (const InstallFile& file : kInstallFiles) {
     const bool catalogue = qstrcmp(file.name, "hrdata.dat") == 0;
@@ -497,17 +497,17 @@ void TSetup::copyFiles() {
   InstallDone = true;
 }
 
-void TSetup::yieldToEvents() {
+void InstallerWindow::yieldToEvents() {
   QCoreApplication::processEvents();
   if (cancelRequested_) throw InstallCancelled();
 }
 
-bool TSetup::confirmLeaving() {
+bool InstallerWindow::confirmLeaving() {
   return MessageDlg(QStringLiteral("Setup has not installed your application. Exit anyway?"), MsgKind::Warning,
                     MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
-void TSetup::CancelButtonClick() {
+void InstallerWindow::CancelButtonClick() {
   if (!installing_) {
     if (confirmLeaving()) closeByProgram();
     return;
@@ -520,13 +520,13 @@ void TSetup::CancelButtonClick() {
   else busy_.emplace();
 }
 
-void TSetup::closeByProgram() {
+void InstallerWindow::closeByProgram() {
   closingByProgram_ = true;
   close();
   closingByProgram_ = false;
 }
 
-void TSetup::closeEvent(QCloseEvent* event) {
+void InstallerWindow::closeEvent(QCloseEvent* event) {
   // The window has no close button; a close from the window manager counts as Cancel.
   if (!closingByProgram_) {
     if (installing_) {
@@ -544,7 +544,7 @@ void TSetup::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TSetup::FormClose() {
+void InstallerWindow::FormClose() {
   QString text;
   if (InstallDone && GroupDone)
     text = QStringLiteral("Setup Completed!");

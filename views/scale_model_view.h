@@ -8,10 +8,10 @@ class QPushButton;
 
 // The solar system scale model: the current star centred where the Sun is, with the
 // planets' orbits around it at one of three scales. Shown modally.
-class TScale : public QDialog {
+class ScaleModelView : public QDialog {
   Q_OBJECT
  public:
-  explicit TScale(Program& program, QWidget* parent = nullptr);
+  explicit ScaleModelView(Program& program, QWidget* parent = nullptr);
 
   QLabel* Mercury = nullptr;
   QLabel* Venus = nullptr;

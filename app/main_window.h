@@ -27,13 +27,13 @@ class SpinButton;
 
 // The main window: the H-R diagram, the inputs of the current star and its readouts.
 // Its handlers are defined in the folder of their subsystem: layout and inputs in
-// app/Umain.cpp, menus in app/menus.cpp, plotting in diagram/plotting.cpp, the pointer in
+// app/main_window.cpp, menus in app/menus.cpp, plotting in diagram/plotting.cpp, the pointer in
 // diagram/pointer.cpp.
-class TMAIN : public QMainWindow, public StarDisplay {
+class MainWindow : public QMainWindow, public StarDisplay {
   Q_OBJECT
  public:
-  explicit TMAIN(Program& program, QWidget* parent = nullptr);
-  ~TMAIN() override;
+  explicit MainWindow(Program& program, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // StarDisplay
   void PlaceStar(double t, double mv, int mode) override;
@@ -49,7 +49,7 @@ class TMAIN : public QMainWindow, public StarDisplay {
   void RecalculateStar();
   void UpdateReadouts();
 
-  // Places a star: mode 1 moves the marker (Umain.cpp); modes 0 (a star of the user's)
+  // Places a star: mode 1 moves the marker (main_window.cpp); modes 0 (a star of the user's)
   // and 2 (a reference star) hand the star's column (picture x) and row (window y) on to
   // PlacePlottedStar.
   void PlaceStar(double t, double mv, int mode, double radius, const QString& radiusText,
@@ -69,7 +69,7 @@ class TMAIN : public QMainWindow, public StarDisplay {
   void CreateMenus();
 
  public slots:
-  // --- inputs (app/Umain.cpp) ---
+  // --- inputs (app/main_window.cpp) ---
   void SB_tempChange();
   void SB_LumChange();
   void SB_tempKeyPress(char16_t& key);

@@ -7,10 +7,10 @@ class QLabel;
 // The relative size view: the star beside the Sun, their discs in the true ratio of their
 // radii. Not modal; it follows the current star at every paint. Given the main window as
 // its parent it is that window's tool window: above it, and gone while it is minimised.
-class TSize : public QWidget {
+class SizeView : public QWidget {
   Q_OBJECT
  public:
-  explicit TSize(Program& program, QWidget* parent = nullptr);
+  explicit SizeView(Program& program, QWidget* parent = nullptr);
 
   static constexpr double kEndRadius = 0.6;
 

@@ -10,10 +10,10 @@ class QTimer;
 
 // The title window, later the About box. The program lives as long as it does; the main
 // window's closing closes it for good, which ends the program.
-class TIntro : public QDialog {
+class TitleWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit TIntro(Program& program, QWidget* parent = nullptr);
+  explicit TitleWindow(Program& program, QWidget* parent = nullptr);
 
   static constexpr int kTitleInterval = 5000;  // ms
 

@@ -70,11 +70,11 @@ struct DriveSpace {
 DriveSpace ProbeDriveSpace(const QString& path);
 using DriveSpaceProbe = std::function<DriveSpace(const QString& path)>;
 
-class TSetup : public QWidget {
+class InstallerWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit TSetup(QWidget* parent = nullptr);
-  ~TSetup() override;
+  explicit InstallerWindow(QWidget* parent = nullptr);
+  ~InstallerWindow() override;
 
   QLabel* Image1 = nullptr;
   QLabel* Label3 = nullptr;

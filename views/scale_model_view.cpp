@@ -1,4 +1,4 @@
-#include "views/Uscale.h"
+#include "views/scale_model_view.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "app/Umain.h"
+#include "app/main_window.h"
 #include "app/program.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_placement.h"
@@ -25,7 +25,7 @@ QLabel* MakeSymbol(QWidget* parent, const char* name, const QString& hint, Plane
 }
 }  // namespace
 
-TScale::TScale(Program& program, QWidget* parent)
+ScaleModelView::ScaleModelView(Program& program, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       program_(program) {
@@ -65,12 +65,12 @@ TScale::TScale(Program& program, QWidget* parent)
   SetTextColour(BT_Return, QColor(0, 0, 255), WhenDisabled::Kept);
   BT_Return->setGeometry(232, 8, 133, 21);
   BT_Return->setDefault(true);
-  connect(BT_Return, &QPushButton::clicked, this, &TScale::BT_ReturnClick);
+  connect(BT_Return, &QPushButton::clicked, this, &ScaleModelView::BT_ReturnClick);
 
   CentreOnScreen(*this);
 }
 
-void TScale::showEvent(QShowEvent* event) {
+void ScaleModelView::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) KeepOnScreen(*this);
   // The caption and the symbols are right before the first paint, so what a reader or a
   // screen reader finds on opening is the current star's.
@@ -78,9 +78,9 @@ void TScale::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-void TScale::BT_ReturnClick() { close(); }
+void ScaleModelView::BT_ReturnClick() { close(); }
 
-QLabel* TScale::SymbolOf(int planet) const {
+QLabel* ScaleModelView::SymbolOf(int planet) const {
   switch (PlanetSymbol(planet)) {
     case PlanetSymbol::Mercury: return Mercury;
     case PlanetSymbol::Venus: return Venus;
@@ -93,18 +93,18 @@ QLabel* TScale::SymbolOf(int planet) const {
   return nullptr;
 }
 
-void TScale::paintEvent(QPaintEvent*) {
+void ScaleModelView::paintEvent(QPaintEvent*) {
   QPainter canvas(this);
   FormPaint(canvas);
 }
 
-void TScale::FormPaint(QPainter& canvas) {
+void ScaleModelView::FormPaint(QPainter& canvas) {
   const CurrentStar& star = program_.star();
   LayOutForStar();
   canvas.drawImage(0, 0, RenderScaleModel(star.StarRadius, star.StarTemperature));
 }
 
-void TScale::LayOutForStar() {
+void ScaleModelView::LayOutForStar() {
   const CurrentStar& star = program_.star();
   const ScaleModelLayout layout = LayoutScaleModel(star.StarRadius);
 
