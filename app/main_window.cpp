@@ -28,8 +28,6 @@
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/screen_placement.h"
 #include "platform/widgets/spin_button.h"
-#include "views/scale_model_view.h"
-#include "views/size_view.h"
 #include "platform/widgets/fonts.h"
 
 namespace {
@@ -243,9 +241,10 @@ MainWindow::MainWindow(Program& program, QWidget* parent) : QMainWindow(parent),
   CurrentStar& star = program_.star();
   star.UseMiles = false;
   star.SyncingScrollBars = false;
-  EB_Bri->setText(QStringLiteral(" 1.00"));
-  EB_Temp->setText(QStringLiteral(" 5800"));
-  EB_Mv->setText(QStringLiteral(" 4.83"));
+  const ReadoutTexts design = DesignReadouts();
+  EB_Bri->setText(design.brightness);
+  EB_Temp->setText(design.temperature);
+  EB_Mv->setText(design.magnitude);
   star.StarMv = 4.83;
   star.StarBrightness = 1.0;
   star.StarTemperature = 5800;
@@ -291,9 +290,10 @@ void MainWindow::CreateControls() {
   GB_Result->setObjectName(QStringLiteral("GB_Result"));
   GB_Result->setAccessibleName(GB_Result->title());
   GB_Result->setGeometry(372, 80, 241, 61);
-  LB_Radius1 = DescribedLabel(GB_Result, "LB_Radius1", QStringLiteral("1.00 Solar Radii"), 12, 20, ArialFont(13));
+  const ReadoutTexts design = DesignReadouts();
+  LB_Radius1 = DescribedLabel(GB_Result, "LB_Radius1", design.radius1, 12, 20, ArialFont(13));
   SetTextColour(LB_Radius1, kRed, WhenDisabled::Kept);
-  LB_Radius2 = DescribedLabel(GB_Result, "LB_Radius2", QStringLiteral("696,000 Kilometers"), 12, 36, ArialFont(13));
+  LB_Radius2 = DescribedLabel(GB_Result, "LB_Radius2", design.radius2, 12, 36, ArialFont(13));
   SetTextColour(LB_Radius2, kBlue, WhenDisabled::Kept);
 
   // Command buttons.
@@ -341,7 +341,7 @@ void MainWindow::CreateControls() {
   LB_Temp = DescribedLabel(GB_Data, "LB_Temp", QStringLiteral("Temperature (K) "), 44, 12, ArialFont(13));
   SB_temp = MakeBar(GB_Data, "SB_temp", QRect(12, 29, 289, 17), 260, 4500, 578, 10,
                     QStringLiteral("Temperature (K)"));
-  SpectralButton = MakeButton(GB_Data, "SpectralButton", QStringLiteral("G2"),
+  SpectralButton = MakeButton(GB_Data, "SpectralButton", QString::fromLatin1(kDesignSpectralClass),
                               QStringLiteral("Select Spectral Class"), QRect(312, 24, 81, 29));
   SpectralButton->setIcon(SpectralGlyph());
   SpectralButton->setProperty("helpContext", 3);
@@ -509,20 +509,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // comes back with it.
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange) return;
-  SizeView& view = program_.sizeView();
-  if (isMinimized()) {
-    if (view.isVisible()) {
-      sizeViewAway_ = true;
-      view.hide();
-    }
-  } else if (sizeViewAway_) {
-    sizeViewAway_ = false;
-    // A window manager that iconified the view with this window has left it minimised;
-    // mapped so, it would take this window back down with it.
-    view.setWindowState(view.windowState() & ~Qt::WindowMinimized);
-    view.show();
-  }
+  if (event->type() == QEvent::WindowStateChange) emit minimisedChanged(isMinimized());
 }
 
 void MainWindow::ConnectStarImage(QWidget* image) {
@@ -643,7 +630,7 @@ void MainWindow::PlaceStar(double t, double mv, int mode, double radius, const Q
   PN_SpC->raise();
 }
 
-void MainWindow::RepaintSizeView() { program_.sizeView().repaint(); }
+void MainWindow::RepaintSizeView() { emit starRecalculated(); }
 
 void MainWindow::SetScaleButtonEnabled(bool enabled) { ScaleButton->setEnabled(enabled); }
 
@@ -658,7 +645,7 @@ void MainWindow::ShowReadouts(const ReadoutTexts& texts) {
     label->adjustSize();
   }
   setWindowTitle(QStringLiteral("Kelvane"));
-  program_.scaleModel().setWindowTitle(QStringLiteral("Solar System Scale Model"));
+  emit readoutsShown(texts);
 }
 
 void MainWindow::SetBrightnessBarPosition(int position) { SB_Lum->setValue(position); }
@@ -671,6 +658,7 @@ void MainWindow::SetTemperatureBarPosition(int position) {
 void MainWindow::SetSpectralButtonCaption(const QString& caption) {
   SpectralButton->setText(caption);
   SpectralButton->setAccessibleName(caption);
+  emit spectralClassShown(caption);
 }
 
 void MainWindow::HideSpectralList() {

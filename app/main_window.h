@@ -68,6 +68,21 @@ class MainWindow : public QMainWindow, public StarDisplay {
   // --- menus (app/menus.cpp) ---
   void CreateMenus();
 
+ signals:
+  // The recalculation's step for the size view: the star it shows has changed.
+  void starRecalculated();
+  // The readouts and the class button as they are now shown; the star has no name.
+  void readoutsShown(const ReadoutTexts& texts);
+  void spectralClassShown(const QString& spectralClass);
+  // A plotted star was named.
+  void starNamed(const QString& name);
+  // The commands for the other windows: each has finished any half-entered star first.
+  void sizeViewRequested(const QRect& frame);
+  void scaleModelRequested();
+  void reportRequested();
+  void printRequested();
+  void minimisedChanged(bool minimised);
+
  public slots:
   // --- inputs (app/main_window.cpp) ---
   void SB_tempChange();
@@ -261,7 +276,5 @@ class MainWindow : public QMainWindow, public StarDisplay {
   bool shownOnce_ = false;
   bool centred_ = false;
   bool barMoved_ = false;
-  // The size view was showing when this window was minimised; it comes back with it.
-  bool sizeViewAway_ = false;
   QPointer<QWidget> pressedOn_;
 };

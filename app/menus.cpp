@@ -113,22 +113,11 @@ void MainWindow::ShowHints1Click() {
 
 void MainWindow::SizeButtonClick() {
   if (!FinishPendingInput()) return;
-  SizeView& view = program_.sizeView();
-  view.repaint();
-  // Right of this window; where that is off the screen, left of it; else as near as fits.
-  const QRect frame = frameGeometry();
-  const QMargins margins = FrameMarginsOf(view);
-  const int viewWidth = view.width() + margins.left() + margins.right();
-  KeepOnScreen(view, {QPoint(frame.right() + 1, frame.top()), QPoint(frame.left() - viewWidth, frame.top())});
-  view.show();
-  view.raise();
-  view.update();
+  emit sizeViewRequested(frameGeometry());
 }
 
 void MainWindow::ScaleButtonClick() {
   // The finished star may be no giant after all.
   if (!FinishPendingInput() || !ScaleButton->isEnabled()) return;
-  ScaleModelView& model = program_.scaleModel();
-  model.update();
-  model.exec();
+  emit scaleModelRequested();
 }

@@ -22,12 +22,39 @@ Program::Program(const DataLocations& where) : locations_(where) {
   intro_ = std::make_unique<TitleWindow>(*this);
   dataEntry_ = std::make_unique<DataEntryDialog>(*this);
   browser_ = std::make_unique<CatalogueBrowser>(*this);
-  report_ = std::make_unique<ReportWindow>(*this);
+  report_ = std::make_unique<ReportWindow>(star_, catalogue_);
   main_ = std::make_unique<MainWindow>(*this);
   undelete_ = std::make_unique<UndeleteDialog>(*this);
   query_ = std::make_unique<StarLabelDialog>(*this);
-  scale_ = std::make_unique<ScaleModelView>(*this);
-  size_ = std::make_unique<SizeView>(*this, main_.get());
+  scale_ = std::make_unique<ScaleModelView>(star_);
+  size_ = std::make_unique<SizeView>(star_, main_.get());
+  ConnectWindows();
+}
+
+// What one window says, the window it concerns hears.
+void Program::ConnectWindows() {
+  MainWindow* main = main_.get();
+  ScaleModelView* scale = scale_.get();
+  SizeView* size = size_.get();
+  ReportWindow* report = report_.get();
+  QObject::connect(main, &MainWindow::starRecalculated, size, &SizeView::ShowStar);
+  QObject::connect(main, &MainWindow::sizeViewRequested, size, &SizeView::ShowBeside);
+  QObject::connect(main, &MainWindow::minimisedChanged, size, [size](bool minimised) {
+    if (minimised) size->LeaveWithOwner();
+    else size->ReturnWithOwner();
+  });
+  // The readouts are written on every recalculation and change of units: the star has lost
+  // its name, and the scale model lays out its radius line again.
+  QObject::connect(main, &MainWindow::readoutsShown, scale, [scale] {
+    scale->ShowTitleOnly();
+    scale->ShowStar();
+  });
+  QObject::connect(main, &MainWindow::starNamed, scale, &ScaleModelView::ShowStarName);
+  QObject::connect(main, &MainWindow::scaleModelRequested, scale, &ScaleModelView::ShowModel);
+  QObject::connect(main, &MainWindow::readoutsShown, report, &ReportWindow::ShowReadouts);
+  QObject::connect(main, &MainWindow::spectralClassShown, report, &ReportWindow::ShowSpectralClass);
+  QObject::connect(main, &MainWindow::reportRequested, report, &ReportWindow::ShowReport);
+  QObject::connect(main, &MainWindow::printRequested, report, &ReportWindow::PrintReport);
 }
 
 Program::~Program() {

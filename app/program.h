@@ -61,6 +61,8 @@ class Program {
   bool helpOpen() const { return help_ != nullptr; }
 
  private:
+  void ConnectWindows();
+
   DataLocations locations_;
   CurrentStar star_;
   CatalogueSession catalogue_;

@@ -32,6 +32,7 @@ void BM_PaintScaleModel(benchmark::State& state) {
   TheCalculator()->program().star().StarRadius = double(state.range(0));
   TheCalculator()->program().star().StarTemperature = 3400;
   ScaleModelView& model = TheCalculator()->program().scaleModel();
+  model.ShowStar();
   for (auto _ : state) benchmark::DoNotOptimize(model.grab());
 }
 BENCHMARK(BM_PaintScaleModel)->Arg(60)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -45,7 +45,7 @@ void MainWindow::PlotButtonClick() {
   PlaceStar(star.StarTemperature, star.StarMv, 0, star.StarRadius, star.StarRadiusText, star.StarLabel);
   if (!star.StarLabel.isEmpty()) {
     setWindowTitle(QStringLiteral("Kelvane:  ") + star.StarLabel);
-    program_.scaleModel().setWindowTitle(QStringLiteral("Solar System Scale Model:  ") + star.StarLabel);
+    emit starNamed(star.StarLabel);
   }
 }
 

@@ -54,3 +54,13 @@ ReadoutTexts ComputeReadouts(const CurrentStar& star) {
   out.radius2 = GroupThousands(TrimLeadingSpaces(lengthText)) + unit;
   return out;
 }
+
+ReadoutTexts DesignReadouts() {
+  ReadoutTexts out;
+  out.temperature = QStringLiteral(" 5800");
+  out.brightness = QStringLiteral(" 1.00");
+  out.magnitude = QStringLiteral(" 4.83");
+  out.radius1 = QStringLiteral("1.00 Solar Radii");
+  out.radius2 = QStringLiteral("696,000 Kilometers");
+  return out;
+}

@@ -14,3 +14,8 @@ struct ReadoutTexts {
 };
 
 ReadoutTexts ComputeReadouts(const CurrentStar& star);
+
+// What the main window shows before its first recalculation: its design values, which stay
+// while a start that could not open the catalogue skips that recalculation.
+ReadoutTexts DesignReadouts();
+inline constexpr const char* kDesignSpectralClass = "G2";

@@ -7,25 +7,10 @@
 
 void MainWindow::InfoButtonClick() {
   if (!FinishPendingInput()) return;
-  ReportWindow& report = program_.report();
-  // Open without blocking since File, Print: it shows the current star again, in front.
-  if (report.isVisible()) {
-    report.FormShow();
-    report.raise();
-    report.activateWindow();
-    return;
-  }
-  report.exec();
+  emit reportRequested();
 }
 
 void MainWindow::Print1Click() {
   if (!FinishPendingInput()) return;
-  ReportWindow& report = program_.report();
-  // Already shown, it is filled again: it prints the current star, never the one it
-  // showed before.
-  if (report.isVisible()) report.FormShow();
-  report.show();
-  report.raise();
-  report.activateWindow();
-  report.PrintButton->click();
+  emit printRequested();
 }

@@ -13,8 +13,6 @@
 #include <QStyle>
 #include <functional>
 
-#include "app/main_window.h"
-#include "app/program.h"
 #include "model/luminosity_class.h"
 #include "model/numeric.h"
 #include "platform/widgets/fonts.h"
@@ -139,17 +137,12 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return button;
 }
 
-QString TextOf(QWidget& window, const char* name) {
-  if (auto* edit = window.findChild<QLineEdit*>(QLatin1String(name))) return edit->text();
-  if (auto* label = window.findChild<QLabel*>(QLatin1String(name))) return label->text();
-  if (auto* button = window.findChild<QAbstractButton*>(QLatin1String(name))) return button->text();
-  return {};
-}
 }  // namespace
 
-ReportWindow::ReportWindow(Program& program, QWidget* parent)
+ReportWindow::ReportWindow(const CurrentStar& star, const CatalogueSession& catalogue, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      program_(program) {
+      star_(star),
+      catalogue_(catalogue) {
   setObjectName(QStringLiteral("TPrintForm"));
   setWindowTitle(QStringLiteral("Kelvane Report"));
   setFixedSize(kPageSize);
@@ -173,21 +166,21 @@ ReportWindow::ReportWindow(Program& program, QWidget* parent)
   LB_Temperature = ReportLabel(page, "LB_Temperature", QStringLiteral("Temperature:"), {295, 70}, true, false);
   LB_Radius = ReportLabel(page, "LB_Radius", QStringLiteral("Theoretical Radius (x Sun):"), {5, 100}, true, false);
   LB_Mv = ReportLabel(page, "LB_Mv", QStringLiteral("Mv:"), {390, 100}, true, false);
-  Label1 = ReportLabel(page, "Label1", QStringLiteral("Size Relationship"), {185, 135}, true, false);
+  ReportLabel(page, "Label1", QStringLiteral("Size Relationship"), {185, 135}, true, false);
 
-  Shape1 = new ShapeBox(page);
+  QWidget* Shape1 = new ShapeBox(page);
   Shape1->setObjectName(QStringLiteral("Shape1"));
   Shape1->setGeometry(120, 160, 300, 225);
-  PB_Size = new PaintBox(page, [this](QPainter& canvas) { PB_SizePaint(canvas); });
+  QWidget* PB_Size = new PaintBox(page, [this](QPainter& canvas) { PB_SizePaint(canvas); });
   PB_Size->setObjectName(QStringLiteral("PB_Size"));
   PB_Size->setGeometry(120, 160, 300, 225);
   PB_Size->setAccessibleName(QStringLiteral("Size Relationship"));
-  Label2 = ReportLabel(page, "Label2", QStringLiteral("Our Sun"), {160, 195}, true, true);
-  Label3 = ReportLabel(page, "Label3", QStringLiteral("Star"), {370, 260}, true, true);
+  ReportLabel(page, "Label2", QStringLiteral("Our Sun"), {160, 195}, true, true);
+  ReportLabel(page, "Label3", QStringLiteral("Star"), {370, 260}, true, true);
   LB_Radius2 = ReportLabel(page, "LB_Radius2", QStringLiteral("Radius: "), {125, 360}, false, true);
 
-  Label4 = ReportLabel(page, "Label4", QStringLiteral("Comments:"), {5, 385}, true, false);
-  Shape2 = new ShapeBox(page);
+  ReportLabel(page, "Label4", QStringLiteral("Comments:"), {5, 385}, true, false);
+  QWidget* Shape2 = new ShapeBox(page);
   Shape2->setObjectName(QStringLiteral("Shape2"));
   Shape2->setGeometry(55, 410, 436, 141);
   for (int i = 0; i < kCommentLines; ++i) {
@@ -236,22 +229,47 @@ void ReportWindow::FitToScreen() {
   KeepOnScreen(*this);
 }
 
+void ReportWindow::ShowReport() {
+  // Open without blocking since File, Print: it shows the current star again, in front.
+  if (isVisible()) {
+    FormShow();
+    raise();
+    activateWindow();
+    return;
+  }
+  exec();
+}
+
+void ReportWindow::PrintReport() {
+  // Already shown, it is filled again: it prints the current star, never the one it
+  // showed before.
+  if (isVisible()) FormShow();
+  show();
+  raise();
+  activateWindow();
+  PrintButton->click();
+}
+
+void ReportWindow::ShowReadouts(const ReadoutTexts& texts) { readouts_ = texts; }
+
+void ReportWindow::ShowSpectralClass(const QString& spectralClass) { spectralClass_ = spectralClass; }
+
 void ReportWindow::FormShow() {
-  QWidget& main = program_.mainWindow();
-  const CurrentStar& star = program_.star();
-  const StarRecord& record = program_.catalogue().AppliedRecord;
+  const CurrentStar& star = star_;
+  const StarRecord& record = catalogue_.AppliedRecord;
+  const ReadoutTexts& readouts = readouts_;
 
   LB_Name2->setVisible(true);
-  SetCaption(LB_Mv, QStringLiteral("Mv: ") + TextOf(main, "EB_Mv"));
-  QString spectral = QStringLiteral("Spectral Class:  ") + TextOf(main, "SpectralButton");
+  SetCaption(LB_Mv, QStringLiteral("Mv: ") + readouts.magnitude);
+  QString spectral = QStringLiteral("Spectral Class:  ") + spectralClass_;
   const QString luminosity = TrimLeadingSpaces(star.StarFromCatalogue
                                                    ? record.LuminosityClass
                                                    : EstimateLuminosityClass(star.StarTemperature, star.StarRadius));
   if (!luminosity.isEmpty() && !luminosity.startsWith(QLatin1Char('?'))) spectral += QLatin1Char(' ') + luminosity;
   SetCaption(LB_SpectralClass, spectral);
-  SetCaption(LB_Radius, QStringLiteral("Theoretical Radius:  ") + TextOf(main, "LB_Radius1"));
-  SetCaption(LB_Temperature, QStringLiteral("Temperature:  ") + TextOf(main, "EB_Temp") + QStringLiteral(" K"));
-  SetCaption(LB_Radius2, QStringLiteral("Radius:  ") + TextOf(main, "LB_Radius2"));
+  SetCaption(LB_Radius, QStringLiteral("Theoretical Radius:  ") + readouts.radius1);
+  SetCaption(LB_Temperature, QStringLiteral("Temperature:  ") + readouts.temperature + QStringLiteral(" K"));
+  SetCaption(LB_Radius2, QStringLiteral("Radius:  ") + readouts.radius2);
 
   if (star.StarFromCatalogue) {
     int total = 0;
@@ -273,7 +291,7 @@ void ReportWindow::FormShow() {
 }
 
 void ReportWindow::PB_SizePaint(QPainter& canvas) {
-  const double r = program_.star().StarRadius;
+  const double r = star_.StarRadius;
   const SizeDiscs discs = LayoutSizeDiscs(r, kEndRadius);
   canvas.setPen(Qt::black);
   canvas.setBrush(QBrush(Qt::black, r > 5 ? Qt::SolidPattern : Qt::BDiagPattern));

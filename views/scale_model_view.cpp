@@ -7,8 +7,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "app/main_window.h"
-#include "app/program.h"
+#include "model/readouts.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_placement.h"
 #include "views/scale_layout.h"
@@ -25,12 +24,16 @@ QLabel* MakeSymbol(QWidget* parent, const char* name, const QString& hint, Plane
 }
 }  // namespace
 
-ScaleModelView::ScaleModelView(Program& program, QWidget* parent)
+namespace {
+const QString kTitle = QStringLiteral("Solar System Scale Model");
+}  // namespace
+
+ScaleModelView::ScaleModelView(const CurrentStar& star, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      program_(program) {
+      star_(star) {
   setObjectName(QStringLiteral("TScale"));
-  setWindowTitle(QStringLiteral("Solar System Scale Model"));
+  setWindowTitle(kTitle);
   setFixedSize(370, 345);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);
@@ -46,7 +49,7 @@ ScaleModelView::ScaleModelView(Program& program, QWidget* parent)
   Sun = MakeSymbol(this, "Sun", QStringLiteral("Sun"), PlanetSymbol::Sun);
   Sun->move(kScaleModelSunPlace);
 
-  Panel1 = new QFrame(this);
+  auto* Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setGeometry(0, 308, 373, 37);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -59,7 +62,7 @@ ScaleModelView::ScaleModelView(Program& program, QWidget* parent)
   LB_Radius3 = MakeLabel(Panel1, "LB_Radius3", QStringLiteral("Radius: "), QPoint(8, 9), ArialFont(13));
   SetTextColour(LB_Radius3, QColor(0, 0, 255), WhenDisabled::Kept);
 
-  BT_Return = new QPushButton(QStringLiteral("Return To Kelvane..."), Panel1);
+  auto* BT_Return = new QPushButton(QStringLiteral("Return To Kelvane..."), Panel1);
   BT_Return->setObjectName(QStringLiteral("BT_Return"));
   BT_Return->setFont(ArialFont(13));
   SetTextColour(BT_Return, QColor(0, 0, 255), WhenDisabled::Kept);
@@ -74,9 +77,18 @@ void ScaleModelView::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) KeepOnScreen(*this);
   // The caption and the symbols are right before the first paint, so what a reader or a
   // screen reader finds on opening is the current star's.
-  LayOutForStar();
+  ShowStar();
   QDialog::showEvent(event);
 }
+
+void ScaleModelView::ShowModel() {
+  update();
+  exec();
+}
+
+void ScaleModelView::ShowStarName(const QString& name) { setWindowTitle(kTitle + QStringLiteral(":  ") + name); }
+
+void ScaleModelView::ShowTitleOnly() { setWindowTitle(kTitle); }
 
 void ScaleModelView::BT_ReturnClick() { close(); }
 
@@ -99,18 +111,13 @@ void ScaleModelView::paintEvent(QPaintEvent*) {
 }
 
 void ScaleModelView::FormPaint(QPainter& canvas) {
-  const CurrentStar& star = program_.star();
-  LayOutForStar();
-  canvas.drawImage(0, 0, RenderScaleModel(star.StarRadius, star.StarTemperature));
+  canvas.drawImage(0, 0, RenderScaleModel(star_.StarRadius, star_.StarTemperature));
 }
 
-void ScaleModelView::LayOutForStar() {
-  const CurrentStar& star = program_.star();
-  const ScaleModelLayout layout = LayoutScaleModel(star.StarRadius);
-
-  QString length;
-  if (auto* radius2 = program_.mainWindow().findChild<QLabel*>(QStringLiteral("LB_Radius2"))) length = radius2->text();
-  const QString caption = QStringLiteral("Radius: ") + length;
+void ScaleModelView::ShowStar() {
+  const ScaleModelLayout layout = LayoutScaleModel(star_.StarRadius);
+  // The length as the main window's radius line gives it.
+  const QString caption = QStringLiteral("Radius: ") + ComputeReadouts(star_).radius2;
   if (LB_Radius3->text() != caption) {
     LB_Radius3->setText(caption);
     LB_Radius3->adjustSize();
@@ -127,4 +134,5 @@ void ScaleModelView::LayOutForStar() {
     }
     image->setVisible(shown);
   }
+  update();
 }

@@ -1,29 +1,25 @@
 #pragma once
-#include <QDialog>
-
-class Program;
-class QFrame;
-class QLabel;
-class QPushButton;
-
 // The solar system scale model: the current star centred where the Sun is, with the
 // planets' orbits around it at one of three scales. Shown modally.
+#include <QDialog>
+
+#include "model/current_star.h"
+
+class QLabel;
+
 class ScaleModelView : public QDialog {
   Q_OBJECT
  public:
-  explicit ScaleModelView(Program& program, QWidget* parent = nullptr);
+  explicit ScaleModelView(const CurrentStar& star, QWidget* parent = nullptr);
 
-  QLabel* Mercury = nullptr;
-  QLabel* Venus = nullptr;
-  QLabel* Earth = nullptr;
-  QLabel* Mars = nullptr;
-  QLabel* Jupiter = nullptr;
-  QLabel* saturn = nullptr;
-  QLabel* Sun = nullptr;
-  QFrame* Panel1 = nullptr;
-  QLabel* LB_Radius3 = nullptr;
-  QPushButton* BT_Return = nullptr;
-
+ public slots:
+  // The star has changed: its radius line and the planets of its scale are laid out again.
+  void ShowStar();
+  // Opens modally for the current star; returns when it is closed.
+  void ShowModel();
+  // The caption: "Solar System Scale Model:  " and the star's name, or the title alone.
+  void ShowStarName(const QString& name);
+  void ShowTitleOnly();
   void BT_ReturnClick();
 
  protected:
@@ -32,9 +28,15 @@ class ScaleModelView : public QDialog {
 
  private:
   void FormPaint(QPainter& canvas);
-  // The radius caption and the planet symbols for the current star.
-  void LayOutForStar();
   QLabel* SymbolOf(int planet) const;
 
-  Program& program_;
+  const CurrentStar& star_;
+  QLabel* Mercury = nullptr;
+  QLabel* Venus = nullptr;
+  QLabel* Earth = nullptr;
+  QLabel* Mars = nullptr;
+  QLabel* Jupiter = nullptr;
+  QLabel* saturn = nullptr;
+  QLabel* Sun = nullptr;
+  QLabel* LB_Radius3 = nullptr;
 };

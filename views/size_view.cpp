@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "app/program.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_placement.h"
 #include "views/size_layout.h"
@@ -20,9 +19,9 @@ QLabel* DiscLabel(QWidget* parent, const char* name, const QString& caption, QPo
 }
 }  // namespace
 
-SizeView::SizeView(Program& program, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      program_(program) {
+SizeView::SizeView(const CurrentStar& star, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      star_(star) {
   setObjectName(QStringLiteral("TSize"));
   setWindowTitle(QStringLiteral("Size Relationship"));
   setFixedSize(240, 180);
@@ -31,11 +30,39 @@ SizeView::SizeView(Program& program, QWidget* parent)
   setPalette(pal);
   setAutoFillBackground(true);
 
-  Label1 = DiscLabel(this, "Label1", QStringLiteral("Sun"), {28, 84});
-  Label2 = DiscLabel(this, "Label2", QStringLiteral("Star"), {172, 84});
-  Label2->setAutoFillBackground(true);  // opaque on black; Label1 stays transparent
+  DiscLabel(this, "Label1", QStringLiteral("Sun"), {28, 84});
+  // Opaque on black; the Sun's label stays transparent.
+  DiscLabel(this, "Label2", QStringLiteral("Star"), {172, 84})->setAutoFillBackground(true);
 
   CentreOnScreen(*this);
+}
+
+void SizeView::ShowStar() { repaint(); }
+
+void SizeView::ShowBeside(const QRect& ownerFrame) {
+  repaint();
+  const QMargins margins = FrameMarginsOf(*this);
+  const int frameWidth = width() + margins.left() + margins.right();
+  KeepOnScreen(*this, {QPoint(ownerFrame.right() + 1, ownerFrame.top()),
+                       QPoint(ownerFrame.left() - frameWidth, ownerFrame.top())});
+  show();
+  raise();
+  update();
+}
+
+void SizeView::LeaveWithOwner() {
+  if (!isVisible()) return;
+  awayWithOwner_ = true;
+  hide();
+}
+
+void SizeView::ReturnWithOwner() {
+  if (!awayWithOwner_) return;
+  awayWithOwner_ = false;
+  // A window manager that iconified the view with its owner has left it minimised; mapped
+  // so, it would take the owner back down with it.
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
 }
 
 void SizeView::paintEvent(QPaintEvent*) {
@@ -44,7 +71,7 @@ void SizeView::paintEvent(QPaintEvent*) {
 }
 
 void SizeView::FormPaint(QPainter& canvas) {
-  const CurrentStar& star = program_.star();
+  const CurrentStar& star = star_;
   const SizeDiscs discs = LayoutSizeDiscs(star.StarRadius, kEndRadius);
   const QColor sun(255, 255, 0);
   canvas.setPen(sun);

@@ -1,21 +1,27 @@
 #pragma once
+// The relative size view: the current star beside the Sun, their discs in the true ratio of
+// their radii. Not modal. Made with the main window as its owner, it is that window's tool
+// window: above it, and away while it is minimised.
 #include <QWidget>
 
-class Program;
-class QLabel;
+#include "model/current_star.h"
 
-// The relative size view: the star beside the Sun, their discs in the true ratio of their
-// radii. Not modal; it follows the current star at every paint. Given the main window as
-// its parent it is that window's tool window: above it, and gone while it is minimised.
 class SizeView : public QWidget {
   Q_OBJECT
  public:
-  explicit SizeView(Program& program, QWidget* parent = nullptr);
+  SizeView(const CurrentStar& star, QWidget* owner);
 
   static constexpr double kEndRadius = 0.6;
 
-  QLabel* Label1 = nullptr;  // "Sun"
-  QLabel* Label2 = nullptr;  // "Star"
+ public slots:
+  // The star has changed: painted again at once.
+  void ShowStar();
+  // Shown beside the owner's frame: right of it, where that is off the screen left of it,
+  // else as near as fits; in front.
+  void ShowBeside(const QRect& ownerFrame);
+  // The owner was minimised: a shown view goes with it, and comes back when it is restored.
+  void LeaveWithOwner();
+  void ReturnWithOwner();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -23,5 +29,6 @@ class SizeView : public QWidget {
  private:
   void FormPaint(QPainter& canvas);
 
-  Program& program_;
+  const CurrentStar& star_;
+  bool awayWithOwner_ = false;
 };

@@ -76,6 +76,7 @@ class TestScaleModel : public QObject {
     calc.program().star().StarRadius = radius;
     calc.program().star().StarTemperature = 3400;
     ScaleModelView& scale = calc.program().scaleModel();
+    scale.ShowStar();  // told of the star set here, as the recalculation tells it
     const QImage shot = scale.grab().toImage();
     QCOMPARE(ShownSymbols(scale), symbols);
     QCOMPARE(QColor(shot.pixel(starPixel)), QColor(255, 0, 0));
