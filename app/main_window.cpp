@@ -632,6 +632,10 @@ void MainWindow::PlaceStar(double t, double mv, int mode, double radius, const Q
 
 void MainWindow::RepaintSizeView() { emit starRecalculated(); }
 
+void MainWindow::ShowStarName(const QString& name) { setWindowTitle(QStringLiteral("Kelvane:  ") + name); }
+
+void MainWindow::ShowNoStarName() { setWindowTitle(QStringLiteral("Kelvane")); }
+
 void MainWindow::SetScaleButtonEnabled(bool enabled) { ScaleButton->setEnabled(enabled); }
 
 void MainWindow::ShowReadouts(const ReadoutTexts& texts) {
@@ -644,7 +648,7 @@ void MainWindow::ShowReadouts(const ReadoutTexts& texts) {
     label->setAccessibleName(caption);
     label->adjustSize();
   }
-  setWindowTitle(QStringLiteral("Kelvane"));
+  ShowNoStarName();
   emit readoutsShown(texts);
 }
 

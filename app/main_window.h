@@ -45,6 +45,10 @@ class MainWindow : public QMainWindow, public StarDisplay {
   void SetSpectralButtonCaption(const QString& caption) override;
   void HideSpectralList() override;
 
+  // The caption: "Kelvane:  " and the star's name, or the product name alone.
+  void ShowStarName(const QString& name);
+  void ShowNoStarName();
+
   // The model's routines run on this window and the program's current star.
   void RecalculateStar();
   void UpdateReadouts();
@@ -82,6 +86,11 @@ class MainWindow : public QMainWindow, public StarDisplay {
   void reportRequested();
   void printRequested();
   void minimisedChanged(bool minimised);
+  void browserRequested();
+  // The session's mode flags are set for the dialog.
+  void dataEntryRequested();
+  // The Options menu's hints, after this window's own.
+  void hintsShown(bool on);
 
  public slots:
   // --- inputs (app/main_window.cpp) ---

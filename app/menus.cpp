@@ -6,8 +6,6 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
-#include "catalogue/ui/data_entry_dialog.h"
-#include "catalogue/ui/catalogue_browser.h"
 #include "platform/widgets/hints.h"
 #include "platform/widgets/screen_placement.h"
 #include "views/report_window.h"
@@ -106,9 +104,7 @@ void MainWindow::ShowHints1Click() {
   ShowHints1->setChecked(on);
   program_.options().ShowHints = on;
   SetShowHints(this, on);
-  SetShowHints(&program_.browser(), on);
-  SetShowHints(&program_.report(), on);
-  SetShowHints(&program_.dataEntry(), on);
+  emit hintsShown(on);
 }
 
 void MainWindow::SizeButtonClick() {

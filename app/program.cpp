@@ -9,6 +9,7 @@
 #include "catalogue/ui/undelete_dialog.h"
 #include "diagram/star_label_dialog.h"
 #include "platform/widgets/help_window.h"
+#include "platform/widgets/hints.h"
 #include "views/report_window.h"
 #include "views/scale_model_view.h"
 #include "views/size_view.h"
@@ -20,12 +21,12 @@ Program::Program(const DataLocations& where) : locations_(where) {
   catalogue_.CatalogueName = locations_.CatalogueName;
   // The program's order: the title window first, the main window fifth.
   intro_ = std::make_unique<TitleWindow>(*this);
-  dataEntry_ = std::make_unique<DataEntryDialog>(*this);
-  browser_ = std::make_unique<CatalogueBrowser>(*this);
+  dataEntry_ = std::make_unique<DataEntryDialog>(star_, catalogue_);
+  browser_ = std::make_unique<CatalogueBrowser>(star_, catalogue_, options_);
   report_ = std::make_unique<ReportWindow>(star_, catalogue_);
   main_ = std::make_unique<MainWindow>(*this);
-  undelete_ = std::make_unique<UndeleteDialog>(*this);
-  query_ = std::make_unique<StarLabelDialog>(*this);
+  undelete_ = std::make_unique<UndeleteDialog>(catalogue_);
+  query_ = std::make_unique<StarLabelDialog>(star_);
   scale_ = std::make_unique<ScaleModelView>(star_);
   size_ = std::make_unique<SizeView>(star_, main_.get());
   ConnectWindows();
@@ -55,6 +56,34 @@ void Program::ConnectWindows() {
   QObject::connect(main, &MainWindow::spectralClassShown, report, &ReportWindow::ShowSpectralClass);
   QObject::connect(main, &MainWindow::reportRequested, report, &ReportWindow::ShowReport);
   QObject::connect(main, &MainWindow::printRequested, report, &ReportWindow::PrintReport);
+
+  CatalogueBrowser* browser = browser_.get();
+  DataEntryDialog* entry = dataEntry_.get();
+  UndeleteDialog* undelete = undelete_.get();
+  QObject::connect(main, &MainWindow::browserRequested, browser, &CatalogueBrowser::ShowModal);
+  QObject::connect(main, &MainWindow::dataEntryRequested, entry, &DataEntryDialog::ShowModal);
+  QObject::connect(main, &MainWindow::hintsShown, browser, [browser, report, entry](bool on) {
+    SetShowHints(browser, on);
+    SetShowHints(report, on);
+    SetShowHints(entry, on);
+  });
+  // A star from the catalogue is recalculated first, then named.
+  QObject::connect(browser, &CatalogueBrowser::starChanged, main, &MainWindow::RecalculateStar);
+  QObject::connect(browser, &CatalogueBrowser::starNamed, main, &MainWindow::ShowStarName);
+  QObject::connect(browser, &CatalogueBrowser::starNamed, scale, &ScaleModelView::ShowStarName);
+  QObject::connect(entry, &DataEntryDialog::starNamed, main, &MainWindow::ShowStarName);
+  QObject::connect(entry, &DataEntryDialog::starNamed, scale, &ScaleModelView::ShowStarName);
+  // A record saved for another star: the main window's caption drops the name, the scale
+  // model's keeps its colon.
+  QObject::connect(entry, &DataEntryDialog::starNameDropped, main, &MainWindow::ShowNoStarName);
+  QObject::connect(entry, &DataEntryDialog::starNameDropped, scale, [scale] { scale->ShowStarName(QString()); });
+  QObject::connect(entry, &DataEntryDialog::closed, browser, &CatalogueBrowser::RefreshAfterEntry);
+  QObject::connect(browser, &CatalogueBrowser::editRequested, entry, &DataEntryDialog::ShowModal);
+  QObject::connect(browser, &CatalogueBrowser::undeleteRequested, undelete, &UndeleteDialog::exec);
+  QObject::connect(browser, &CatalogueBrowser::flagsChanged, undelete, &UndeleteDialog::ShowFlags);
+  QObject::connect(undelete, &UndeleteDialog::flagTakenBack, browser, &CatalogueBrowser::RestoreListEntry);
+  QObject::connect(undelete, &UndeleteDialog::allFlagsTakenBack, browser, &CatalogueBrowser::ShowNoFlags);
+  QObject::connect(undelete, &UndeleteDialog::listReviewed, browser, &CatalogueBrowser::RedrawList);
 }
 
 Program::~Program() {

@@ -3,6 +3,7 @@
 
 #include "app/data_locations.h"
 #include "catalogue/catalogue_session.h"
+#include "model/app_options.h"
 #include "model/current_star.h"
 
 class TitleWindow;
@@ -16,11 +17,6 @@ class ScaleModelView;
 class SizeView;
 class HelpWindow;
 
-// The options of the Options and Units menus; they start as shown and last for the run.
-struct AppOptions {
-  bool ShowReferenceStars = true;
-  bool ShowHints = true;
-};
 
 // The application's title, the name the desktop shows for the program (and the class of
 // its windows, which its desktop entries name as StartupWMClass).

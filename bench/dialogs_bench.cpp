@@ -108,14 +108,14 @@ static void BM_BrowserShowFlagged(benchmark::State& state) {
   Program& program = catalogue.program();
   CatalogueBrowser& browser = program.browser();
   const QStringList& index = program.catalogue().NameIndex;
-  for (int i = 0; i < records; i += 2) program.undelete().AppendFlag(index[i]);
+  for (int i = 0; i < records; i += 2) program.catalogue().FlagList << index[i];
   auto* list = ControlOf<QListWidget>(browser, "IndexBox");
   for (auto _ : state) {
     browser.RB_PrimaryClick();
     benchmark::DoNotOptimize(list->count());
   }
   if (list->count() != records / 2) state.SkipWithError("flagged entries listed");
-  program.undelete().ClearFlags();
+  program.catalogue().FlagList.clear();
 }
 BENCHMARK(BM_BrowserShowFlagged)->Arg(kRecordLimit)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -2,20 +2,18 @@
 // star into the catalogue.
 #include "app/main_window.h"
 #include "app/program.h"
-#include "catalogue/ui/data_entry_dialog.h"
-#include "catalogue/ui/catalogue_browser.h"
 #include "catalogue/catalogue_file.h"
 #include "model/luminosity_class.h"
 #include "model/numeric.h"
 #include "platform/message_dialog.h"
 
-void MainWindow::GetDataButtonClick() { program_.browser().ShowModal(); }
+void MainWindow::GetDataButtonClick() { emit browserRequested(); }
 
 void MainWindow::ImportDataClick() { GetDataButtonClick(); }
 
 void MainWindow::AddDataClick() {
   program_.catalogue().AddMode = true;
-  program_.dataEntry().ShowModal();
+  emit dataEntryRequested();
 }
 
 void MainWindow::SaveDataClick() {
@@ -42,7 +40,7 @@ void MainWindow::SaveDataClick() {
   s.SaveStarMode = true;
   s.EditMode = false;
   s.AddMode = false;
-  program_.dataEntry().ShowModal();
+  emit dataEntryRequested();
 }
 
 void MainWindow::SaveData_Click() { SaveDataClick(); }

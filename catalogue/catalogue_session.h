@@ -6,7 +6,8 @@
 #include "catalogue/star_record.h"
 
 // The catalogue state of one run: the record buffer every dialog reads and writes, the
-// record last selected in the browser, the two index lists and the data-entry mode flags.
+// record last selected in the browser, the two index lists, the flags for deletion and the
+// data-entry mode flags.
 struct CatalogueSession {
   StarRecord CurrentRecord;   // starts all zero
   // The record the current star was applied from or saved as: what the report and the plot
@@ -18,6 +19,9 @@ struct CatalogueSession {
   int CurrentRecordNo = 0;
   QStringList NameIndex;      // one entry per record, file order
   QStringList AltIndex;
+  // The index entries of the records flagged for deletion in the browser, in the order
+  // flagged; the undelete dialog lists them. Empty whenever the browser is not open.
+  QStringList FlagList;
   bool EditMode = false;
   bool SaveStarMode = false;
   bool AddMode = false;

@@ -15,6 +15,10 @@ inline constexpr int kSpectralClassLength = 4;
 inline constexpr int kLuminosityClassLength = 3;
 inline constexpr int kRemarkLength = 90;
 inline constexpr int kRemarkLines = 5;
+// The magnitudes a record may hold: what the data-entry dialog accepts and what the browser
+// applies.
+inline constexpr double kCatalogueMinMv = -8.0;
+inline constexpr double kCatalogueMaxMv = 17.0;
 // Offset of the InUse byte within a stored record.
 inline constexpr int kInUseOffset = 52;
 

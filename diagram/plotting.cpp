@@ -44,7 +44,7 @@ void MainWindow::PlotButtonClick() {
   if (star.StarLabel.isEmpty()) program_.query().exec();
   PlaceStar(star.StarTemperature, star.StarMv, 0, star.StarRadius, star.StarRadiusText, star.StarLabel);
   if (!star.StarLabel.isEmpty()) {
-    setWindowTitle(QStringLiteral("Kelvane:  ") + star.StarLabel);
+    ShowStarName(star.StarLabel);
     emit starNamed(star.StarLabel);
   }
 }

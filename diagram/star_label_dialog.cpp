@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/program.h"
 #include "model/numeric.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_placement.h"
@@ -26,14 +25,14 @@ QIcon TickGlyph() {
 
 }  // namespace
 
-StarLabelDialog::StarLabelDialog(Program& program, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
+StarLabelDialog::StarLabelDialog(CurrentStar& star, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), star_(star) {
   setObjectName(QStringLiteral("TQueryForm"));
   setWindowTitle(QStringLiteral("Data Query"));
   setFixedSize(315, 60);
   setModal(true);
 
-  LB_PlotQuery = MakeLabel(this, "LB_PlotQuery", QStringLiteral("Please input a label for the star:"), QPoint(16, 4),
+  QLabel* LB_PlotQuery = MakeLabel(this, "LB_PlotQuery", QStringLiteral("Please input a label for the star:"), QPoint(16, 4),
                            ArialFont(16));
 
   EB_PlotQuery = new QLineEdit(this);
@@ -71,7 +70,7 @@ bool StarLabelDialog::EB_PlotQueryKeyPress(int key) {
 }
 
 void StarLabelDialog::Query_OkClick() {
-  program_.star().setLabel(TrimLeadingSpaces(EB_PlotQuery->text()));
+  star_.setLabel(TrimLeadingSpaces(EB_PlotQuery->text()));
   accept();
 }
 

@@ -1,16 +1,16 @@
 #pragma once
+// Asks for the label of a star to plot; OK stores it as the current star's name.
 #include <QDialog>
 
-class Program;
-class QLabel;
+#include "model/current_star.h"
+
 class QLineEdit;
 class QPushButton;
 
-// Asks for the label of a star to plot; OK stores it as the current star's name.
 class StarLabelDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit StarLabelDialog(Program& program, QWidget* parent = nullptr);
+  explicit StarLabelDialog(CurrentStar& star, QWidget* parent = nullptr);
 
   void FormShow();
   void Query_OkClick();
@@ -23,8 +23,7 @@ class StarLabelDialog : public QDialog {
   // Enter clicks OK; other keys are the edit box's. Returns true when the key was used.
   bool EB_PlotQueryKeyPress(int key);
 
-  Program& program_;
-  QLabel* LB_PlotQuery = nullptr;
+  CurrentStar& star_;
   QLineEdit* EB_PlotQuery = nullptr;
   QPushButton* Query_Ok = nullptr;
 };

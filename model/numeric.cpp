@@ -1,5 +1,6 @@
 #include "model/numeric.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -216,6 +217,11 @@ double NumberOfText(const QString& cleaned) {
   if (result.ec == std::errc::result_out_of_range)
     value = nonZeroBeforePoint ? HUGE_VAL : 0.0;  // too large reads as infinity: out of any range
   return negative ? -value : value;
+}
+
+bool ReadsAsNumber(const QString& cleaned) {
+  static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+  return number.match(cleaned).hasMatch();
 }
 
 std::optional<QString> ValidateNumber(const QString& s, double min, int minWidth, int minDecimals,

@@ -24,6 +24,8 @@ std::optional<TypedNumber> ReadTypedNumber(const QString& typed, const NumberLim
 // The number a cleaned text reads as: an optional sign, then digits with at most one
 // point, at least one digit in all; anything else reads as 0.
 double NumberOfText(const QString& cleaned);
+// Whether a cleaned text is such a number, rather than reading as 0 for being none.
+bool ReadsAsNumber(const QString& cleaned);
 
 QString TrimLeadingSpaces(const QString& s);
 QString TrimTrailingSpaces(const QString& s);

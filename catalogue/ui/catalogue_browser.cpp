@@ -12,15 +12,9 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QStyledItemDelegate>
-#include <algorithm>
-#include <string_view>
-#include <vector>
 
-#include "app/main_window.h"
-#include "app/program.h"
-#include "catalogue/ui/data_entry_dialog.h"
-#include "catalogue/ui/undelete_dialog.h"
 #include "catalogue/catalogue_file.h"
+#include "catalogue/index_order.h"
 #include "model/numeric.h"
 #include "model/spectral_scale.h"
 #include "model/stellar_model.h"
@@ -37,76 +31,6 @@ const QString kPendingDeletion = QStringLiteral(
 
 constexpr int kClientWidth = 488;
 constexpr int kClientHeight = 353;
-
-// The list's order: alphabetical without regard to case; texts equal but for case keep a
-// fixed order among themselves.
-bool EntryLess(const QString& a, const QString& b) {
-  const int c = QString::compare(a, b, Qt::CaseInsensitive);
-  if (c != 0) return c < 0;
-  return a < b;
-}
-
-// Writes `text` case-folded character by character, as the case-insensitive compare folds
-// it, to `out` (room for text.size() code units): folded keys compared code unit by code
-// unit give the order of EntryLess.
-void WriteFolded(QStringView text, char16_t* out) {
-  const qsizetype n = text.size();
-  const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t c = in[i];
-    if (c < 0x80) {
-      out[i] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
-    } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
-      const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, in[i + 1]));
-      out[i] = QChar::highSurrogate(folded);
-      out[++i] = QChar::lowSurrogate(folded);
-    } else {
-      out[i] = QChar::toCaseFolded(c);
-    }
-  }
-}
-
-// Entries sorted by EntryLess, those in `leaveOut` left out. Each entry is folded once; its
-// first four folded characters, packed into one number, decide most comparisons.
-QStringList SortedEntries(const QStringList& entries, const QSet<QString>& leaveOut) {
-  struct Row {
-    quint64 head;
-    const char16_t* key;
-    qsizetype length;
-    const QString* entry;
-  };
-  std::vector<const QString*> kept;
-  kept.reserve(std::size_t(entries.size()));
-  std::size_t total = 0;
-  for (const QString& e : entries) {
-    if (!leaveOut.isEmpty() && leaveOut.contains(e)) continue;
-    kept.push_back(&e);
-    total += std::size_t(e.size());
-  }
-  std::vector<char16_t> keys(total);
-  std::vector<Row> rows;
-  rows.reserve(kept.size());
-  char16_t* at = keys.data();
-  for (const QString* e : kept) {
-    const qsizetype length = e->size();
-    WriteFolded(*e, at);
-    quint64 head = 0;
-    for (qsizetype i = 0; i < 4; ++i) head = (head << 16) | (i < length ? at[i] : 0);
-    rows.push_back({head, at, length, e});
-    at += length;
-  }
-  std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-    if (a.head != b.head) return a.head < b.head;
-    const int c = std::u16string_view(a.key, std::size_t(a.length))
-                      .compare(std::u16string_view(b.key, std::size_t(b.length)));
-    if (c != 0) return c < 0;
-    return *a.entry < *b.entry;
-  });
-  QStringList sorted;
-  sorted.reserve(qsizetype(rows.size()));
-  for (const Row& r : rows) sorted << *r.entry;
-  return sorted;
-}
 
 // Shows an index entry by its name: the blanks and the record number after the name are
 // the entry's padding, nothing to scroll sideways for.
@@ -144,25 +68,33 @@ bool RunCatalogueAction(F&& action) {
 
 }  // namespace
 
-CatalogueBrowser::CatalogueBrowser(Program& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+CatalogueBrowser::CatalogueBrowser(CurrentStar& star, CatalogueSession& catalogue, const AppOptions& options,
+                                   QWidget* parent)
+    : QMainWindow(parent), star_(star), catalogue_(catalogue), options_(options) {
   setObjectName(QStringLiteral("TGData"));
   setWindowTitle(QStringLiteral("Import & Update Data"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   setWindowModality(Qt::ApplicationModal);
   setFont(ArialFont(13));
-  CreateControls();
+  CreateMenu();
+  CreateList();
+  CreatePreview();
+  CreateButtons();
+  ShowEmptyPreview(false);
 }
 
-void CatalogueBrowser::CreateControls() {
-  File1 = menuBar()->addMenu(QStringLiteral("&File"));
+void CatalogueBrowser::CreateMenu() {
+  QMenu* File1 = menuBar()->addMenu(QStringLiteral("&File"));
   File1->setObjectName(QStringLiteral("File1"));
   Undelete = File1->addAction(QStringLiteral("Undelete Records"));
   Undelete->setObjectName(QStringLiteral("Undelete"));
   Undelete->setEnabled(false);
   connect(Undelete, &QAction::triggered, this, &CatalogueBrowser::UndeleteClick);
+}
 
-  Client = new QWidget(this);
+void CatalogueBrowser::CreateList() {
+  auto* Client = new QWidget(this);
   Client->setObjectName(QStringLiteral("Client"));
   Client->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(Client);
@@ -183,7 +115,7 @@ void CatalogueBrowser::CreateControls() {
   connect(IndexBox, &QListWidget::itemSelectionChanged, this, &CatalogueBrowser::IndexBoxClick);
   connect(IndexBox, &QListWidget::itemDoubleClicked, this, &CatalogueBrowser::IndexBoxDblClick);
 
-  GroupBox1 = new QGroupBox(QStringLiteral("Index Using:"), Client);
+  auto* GroupBox1 = new QGroupBox(QStringLiteral("Index Using:"), Client);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(8, 282, 240, 64);
   GroupBox1->setToolTip(QStringLiteral("Choose method used to index above list"));
@@ -202,11 +134,13 @@ void CatalogueBrowser::CreateControls() {
   }
   connect(RB_Primary, &QRadioButton::clicked, this, &CatalogueBrowser::RB_PrimaryClick);
   connect(RB_Seconday, &QRadioButton::clicked, this, &CatalogueBrowser::RB_SecondayClick);
+}
 
-  GroupBox2 = new QGroupBox(QStringLiteral("Data Preview"), Client);
+void CatalogueBrowser::CreatePreview() {
+  auto* GroupBox2 = new QGroupBox(QStringLiteral("Data Preview"), centralWidget());
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   GroupBox2->setGeometry(256, 6, 224, 150);
-  Label1 = new QLabel(QStringLiteral("Star Name or Designation"), GroupBox2);
+  auto* Label1 = new QLabel(QStringLiteral("Star Name or Designation"), GroupBox2);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setFont(ArialFont(11));
   SetTextColour(Label1, Qt::blue);
@@ -228,10 +162,12 @@ void CatalogueBrowser::CreateControls() {
   LB_Comments->setGeometry(8, 122, 208, 18);
   for (QLabel* l : {LB_StarNam1, LB_StarNam2, LB_Type, LB_Mv2, LB_Comments})
     l->setTextFormat(Qt::PlainText);
+}
 
+void CatalogueBrowser::CreateButtons() {
   const auto button = [this](QPushButton*& b, const char* name, const QString& caption, int y,
                              int h, const QColor& color) {
-    b = new QPushButton(caption, Client);
+    b = new QPushButton(caption, centralWidget());
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(256, y, 224, h);
     b->setEnabled(false);
@@ -259,13 +195,11 @@ void CatalogueBrowser::CreateControls() {
   setTabOrder(EditButton, DeleteButton);
   setTabOrder(DeleteButton, UndeleteButton);
   setTabOrder(UndeleteButton, UpdateButton);
-
-  ShowEmptyPreview(false);
 }
 
 bool CatalogueBrowser::eventFilter(QObject* watched, QEvent* event) {
   // Hints follow the Options menu.
-  if (event->type() == QEvent::ToolTip && !program_.options().ShowHints) return true;
+  if (event->type() == QEvent::ToolTip && !options_.ShowHints) return true;
   if (watched == IndexBox && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool selected = !IndexBox->selectedItems().isEmpty();
@@ -301,12 +235,12 @@ void CatalogueBrowser::ShowModal() {
 // --- the list --------------------------------------------------------------------------
 
 const QStringList& CatalogueBrowser::ShownIndex() const {
-  const CatalogueSession& s = program_.catalogue();
+  const CatalogueSession& s = catalogue_;
   return RB_Primary->isChecked() ? s.NameIndex : s.AltIndex;
 }
 
 void CatalogueBrowser::ListIndex(const QStringList& index) {
-  const QStringList flagged = program_.undelete().FlagList();
+  const QStringList& flagged = catalogue_.FlagList;
   const QStringList entries = SortedEntries(index, QSet<QString>(flagged.begin(), flagged.end()));
   const QSignalBlocker blocker(IndexBox);
   IndexBox->clearSelection();
@@ -355,7 +289,7 @@ void CatalogueBrowser::ShowEmptyPreview(bool afterFlag) {
 }
 
 void CatalogueBrowser::ShowPreview() {
-  const StarRecord& r = program_.catalogue().CurrentRecord;
+  const StarRecord& r = catalogue_.CurrentRecord;
   LB_StarNam1->setText(r.StarName);
   LB_StarNam2->setText(r.AltDesignation != r.StarName ? r.AltDesignation : QString());
   LB_Mv2->setText(QStringLiteral("Mv = ") + FormatFixed(r.Mv, 6, 2));
@@ -388,14 +322,14 @@ void CatalogueBrowser::FormShow() {
   SetRecordButtonsEnabled(false);
   UndeleteButton->setEnabled(false);
   UpdateButton->setEnabled(false);
-  Undelete->setEnabled(program_.undelete().HasFlags());
+  Undelete->setEnabled(!catalogue_.FlagList.isEmpty());
   ShowEmptyPreview(false);
 }
 
-void CatalogueBrowser::RB_PrimaryClick() { ShowIndex(program_.catalogue().NameIndex, QStringLiteral("Star Name")); }
+void CatalogueBrowser::RB_PrimaryClick() { ShowIndex(catalogue_.NameIndex, QStringLiteral("Star Name")); }
 
 void CatalogueBrowser::RB_SecondayClick() {
-  ShowIndex(program_.catalogue().AltIndex, QStringLiteral("Greek or Alternate Designation"));
+  ShowIndex(catalogue_.AltIndex, QStringLiteral("Greek or Alternate Designation"));
 }
 
 // Lists one index under its header, leaving out the records flagged for deletion.
@@ -410,7 +344,7 @@ void CatalogueBrowser::ShowIndex(const QStringList& index, const QString& header
 void CatalogueBrowser::IndexBoxClick() {
   const QList<QListWidgetItem*> selected = IndexBox->selectedItems();
   if (selected.isEmpty()) return;
-  CatalogueSession& s = program_.catalogue();
+  CatalogueSession& s = catalogue_;
   const int n = RecordNumberOfEntry(selected.front()->text());
   StarRecord record;
   const bool read = RunCatalogueAction([&] {
@@ -438,7 +372,7 @@ void CatalogueBrowser::IndexBoxDblClick() {
 }
 
 void CatalogueBrowser::ApplyButtonClick() {
-  CatalogueSession& s = program_.catalogue();
+  CatalogueSession& s = catalogue_;
   const StarRecord& r = s.CurrentRecord;
   if (!(r.Mv >= kCatalogueMinMv && r.Mv <= kCatalogueMaxMv)) {
     // A magnitude no record of the dialog can hold: the star would be no star at all.
@@ -460,30 +394,31 @@ void CatalogueBrowser::ApplyButtonClick() {
                MsgKind::Warning, MsgButtons::OK);
     return;
   }
-  CurrentStar& star = program_.star();
+  CurrentStar& star = star_;
   star.StarMv = r.Mv;
   star.StarBrightness = BrightnessOfMv(star.StarMv);
   star.StarTemperature = *temperature;
-  program_.mainWindow().RecalculateStar();
+  emit starChanged();
   star.setLabel(TrimLeadingSpaces(RB_Primary->isChecked() ? r.StarName : r.AltDesignation));
-  ShowCatalogueCaptions(program_, star.StarLabel);
+  emit starNamed(star.StarLabel);
   star.StarFromCatalogue = true;
   s.AppliedRecord = r;
   close();
 }
 
 void CatalogueBrowser::EditButtonClick() {
-  CatalogueSession& s = program_.catalogue();
+  CatalogueSession& s = catalogue_;
   s.EditMode = true;
   s.SaveStarMode = false;
   s.AddMode = false;
-  program_.dataEntry().ShowModal();
+  emit editRequested();
 }
 
 void CatalogueBrowser::DeleteButtonClick() {
   const QList<QListWidgetItem*> selected = IndexBox->selectedItems();
   if (selected.isEmpty()) return;
-  program_.undelete().AppendFlag(selected.front()->text());
+  catalogue_.FlagList << selected.front()->text();
+  emit flagsChanged();
   {
     const QSignalBlocker blocker(IndexBox);
     delete IndexBox->takeItem(IndexBox->row(selected.front()));
@@ -499,19 +434,31 @@ void CatalogueBrowser::DeleteButtonClick() {
 void CatalogueBrowser::UndeleteButtonClick() {
   SetRecordButtonsEnabled(false);
   ClearSelection();
-  program_.undelete().exec();
+  emit undeleteRequested();
   ShowEmptyPreview(false);
 }
 
-void CatalogueBrowser::UndeleteClick() { program_.undelete().exec(); }
+void CatalogueBrowser::UndeleteClick() { emit undeleteRequested(); }
+
+void CatalogueBrowser::ShowNoFlags() {
+  Undelete->setEnabled(false);
+  UndeleteButton->setEnabled(false);
+  UpdateButton->setEnabled(false);
+}
+
+void CatalogueBrowser::RedrawList() { IndexBox->viewport()->update(); }
+
+void CatalogueBrowser::ClearFlags() {
+  catalogue_.FlagList.clear();
+  emit flagsChanged();
+}
 
 void CatalogueBrowser::PurgeFlagged() {
-  UndeleteDialog& undel = program_.undelete();
-  QStringList flags = undel.FlagList();
+  QStringList flags = catalogue_.FlagList;
   // The purge empties its list however it ends; so does the dialog's.
-  undel.ClearFlags();
+  ClearFlags();
   try {
-    PurgeFlaggedRecords(flags, program_.catalogue());
+    PurgeFlaggedRecords(flags, catalogue_);
   } catch (const CatalogueError&) {
     // The file may have been renumbered while the list and the selection still carry the
     // old numbers: the list is taken afresh from the index and nothing stays selected.
@@ -529,21 +476,20 @@ void CatalogueBrowser::PurgeFlagged() {
 void CatalogueBrowser::UpdateButtonClick() {
   if (MessageDlg(kConfirmUpdate, MsgKind::Warning, MsgButtons::YesNo) != MsgAnswer::Yes) return;
   if (!RunCatalogueAction([this] { PurgeFlagged(); })) return;
-  program_.star().StarFromCatalogue = false;
+  star_.StarFromCatalogue = false;
   UpdateButton->setEnabled(false);
   close();
 }
 
 void CatalogueBrowser::closeEvent(QCloseEvent* event) {
-  UndeleteDialog& undel = program_.undelete();
-  if (undel.HasFlags()) {
+  if (!catalogue_.FlagList.isEmpty()) {
     if (MessageDlg(kPendingDeletion, MsgKind::Confirmation, MsgButtons::YesNo) == MsgAnswer::Yes) {
       if (!RunCatalogueAction([this] { PurgeFlagged(); })) {
         event->ignore();
         return;
       }
     } else {
-      undel.ClearFlags();
+      ClearFlags();
     }
   }
   Undelete->setEnabled(false);

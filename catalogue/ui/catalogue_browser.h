@@ -1,63 +1,55 @@
 #pragma once
-#include <QMainWindow>
-#include <QStringList>
-
-class Program;
-class QAction;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-
 // The catalogue browser (it has a File menu of its own): lists the catalogue by star name
 // or alternate designation, previews a record, applies it to the calculator, opens it for
 // editing and flags records for deletion until the user confirms the purge.
+#include <QMainWindow>
+#include <QStringList>
+
+#include "catalogue/catalogue_session.h"
+#include "model/app_options.h"
+#include "model/current_star.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
 class CatalogueBrowser : public QMainWindow {
   Q_OBJECT
  public:
-  explicit CatalogueBrowser(Program& program, QWidget* parent = nullptr);
-
-  // Shows the browser application-modal; the call returns at once.
-  void ShowModal();
+  CatalogueBrowser(CurrentStar& star, CatalogueSession& catalogue, const AppOptions& options,
+                   QWidget* parent = nullptr);
 
   // The list: the entries of `index` less those flagged for deletion, sorted alphabetically
   // without regard to case.
   void ListIndex(const QStringList& index);
   void ShowIndex(const QStringList& index, const QString& header);
+  QStringList ListEntries() const;
+
+ signals:
+  // A record was applied: the current star has its magnitude and temperature, to be
+  // recalculated now; then it is named.
+  void starChanged();
+  void starNamed(const QString& name);
+  // The flag list has changed.
+  void flagsChanged();
+  void editRequested();
+  void undeleteRequested();
+
+ public slots:
+  // Shows the browser application-modal; the call returns at once.
+  void ShowModal();
   // A flag taken back: the entry goes into the list at its sorted place, unless the list
   // holds it already or it belongs to the other index option.
   void RestoreListEntry(const QString& entry);
-  QStringList ListEntries() const;
-
+  // Every flag was taken back: nothing is left to take back or to purge.
+  void ShowNoFlags();
+  // The undelete dialog is done: the list is drawn again.
+  void RedrawList();
   // The data-entry dialog closed: the list is reloaded from the index (flagged entries
   // left out) and the preview shows the record buffer.
   void RefreshAfterEntry();
-
-  // Controls, named as the layout names them.
-  QWidget* Client = nullptr;
-  QLabel* LB_ListHeader = nullptr;
-  QListWidget* IndexBox = nullptr;
-  QGroupBox* GroupBox1 = nullptr;
-  QRadioButton* RB_Primary = nullptr;
-  QRadioButton* RB_Seconday = nullptr;
-  QGroupBox* GroupBox2 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* LB_StarNam1 = nullptr;
-  QLabel* LB_StarNam2 = nullptr;
-  QLabel* LB_Type = nullptr;
-  QLabel* LB_Mv2 = nullptr;
-  QLabel* LB_Comments = nullptr;
-  QPushButton* ApplyButton = nullptr;
-  QPushButton* EditButton = nullptr;
-  QPushButton* DeleteButton = nullptr;
-  QPushButton* UndeleteButton = nullptr;
-  QPushButton* UpdateButton = nullptr;
-  QMenu* File1 = nullptr;
-  QAction* Undelete = nullptr;
-
- public slots:
   void FormShow();
   void RB_PrimaryClick();
   void RB_SecondayClick();
@@ -77,15 +69,36 @@ class CatalogueBrowser : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void CreateControls();
+  void CreateMenu();
+  void CreateList();
+  void CreatePreview();
+  void CreateButtons();
   // The index the list shows by the selected option.
   const QStringList& ShownIndex() const;
   void ShowEmptyPreview(bool afterFlag);
   void ShowPreview();
   void SetRecordButtonsEnabled(bool enabled);
   void ClearSelection();
+  void ClearFlags();
   // Purges the flagged records; the flag list is emptied on every way out.
   void PurgeFlagged();
 
-  Program& program_;
+  CurrentStar& star_;
+  CatalogueSession& catalogue_;
+  const AppOptions& options_;
+  QLabel* LB_ListHeader = nullptr;
+  QListWidget* IndexBox = nullptr;
+  QRadioButton* RB_Primary = nullptr;
+  QRadioButton* RB_Seconday = nullptr;
+  QLabel* LB_StarNam1 = nullptr;
+  QLabel* LB_StarNam2 = nullptr;
+  QLabel* LB_Type = nullptr;
+  QLabel* LB_Mv2 = nullptr;
+  QLabel* LB_Comments = nullptr;
+  QPushButton* ApplyButton = nullptr;
+  QPushButton* EditButton = nullptr;
+  QPushButton* DeleteButton = nullptr;
+  QPushButton* UndeleteButton = nullptr;
+  QPushButton* UpdateButton = nullptr;
+  QAction* Undelete = nullptr;
 };

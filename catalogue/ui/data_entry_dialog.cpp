@@ -1,7 +1,6 @@
 #include "catalogue/ui/data_entry_dialog.h"
 
 #include <QAbstractButton>
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,19 +11,15 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QTimer>
 
-#include "app/main_window.h"
-#include "app/program.h"
-#include "catalogue/ui/catalogue_browser.h"
 #include "catalogue/catalogue_file.h"
+#include "catalogue/record_fields.h"
+#include "catalogue/ui/record_save.h"
+#include "catalogue/ui/remarks_memo.h"
 #include "model/numeric.h"
 #include "model/spectral_scale.h"
 #include "platform/message_dialog.h"
-#include "views/scale_model_view.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/screen_placement.h"
@@ -39,8 +34,6 @@ const QString kBadClass =
 const QString kBadLuminosity =
     QStringLiteral("Invalid Luminosity Class. Please choose a value from the listbox.");
 const QString kRemarksTooLong = QStringLiteral("Please keep remarks under 5 lines of text.");
-const QString kLimitReached = QStringLiteral(
-    "Your file has exceeded 10,000 records.  Delete some file entries before adding more!");
 const QString kRecordSaved = QStringLiteral("Record has been saved.");
 const QString kNotSaved = QStringLiteral("Changes not saved.  Save this record?");
 const QString kNotNumeric = QStringLiteral("Enter only numeric data.");
@@ -63,200 +56,32 @@ QIcon SaveGlyph() {
   return QIcon(pm);
 }
 
-bool IsCharacterKey(const QKeyEvent* e) {
-  if (e->text().isEmpty()) return false;
-  return e->key() != Qt::Key_Escape && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab;
+// A control of the layout, named, at its place.
+template <typename Control, typename... Args>
+Control* Place(QWidget* parent, const char* name, const QRect& geometry, Args&&... args) {
+  auto* control = new Control(std::forward<Args>(args)..., parent);
+  control->setObjectName(QLatin1String(name));
+  control->setGeometry(geometry);
+  return control;
 }
 
-// A text that reads as a number: an optional sign, digits with at most one point, at least
-// one digit.
-bool ReadsAsNumber(const QString& cleaned) {
-  static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-  return number.match(cleaned).hasMatch();
+// A class field: a list of the classes to choose from, whose text can also be typed.
+QComboBox* ClassBox(QGroupBox* box, const char* name, int width, const QStringList& classes, const QString& text) {
+  auto* field = Place<QComboBox>(box, name, {8, 24, width, 24});
+  field->setEditable(true);
+  field->setInsertPolicy(QComboBox::NoInsert);
+  field->setFont(ArialFont(13, true));
+  field->addItems(classes);
+  field->setCompleter(nullptr);  // what is typed stays as typed until the field is left
+  field->setEditText(text);
+  field->setAccessibleName(box->title());
+  return field;
 }
 
 }  // namespace
 
-// ---------------------------------------------------------------------------------------
-// RemarksMemo
-
-RemarksMemo::RemarksMemo(QWidget* parent) : QPlainTextEdit(parent) {
-  setTabChangesFocus(true);
-  setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  connect(this, &QPlainTextEdit::textChanged, this, &RemarksMemo::KeepWithinLimit);
-}
-
-void RemarksMemo::keyPressEvent(QKeyEvent* event) {
-  SettleLayout();
-  textBeforeKey_ = toPlainText();
-  fittedBeforeKey_ = DisplayedLineCount() <= kRemarkLines;
-  QPlainTextEdit::keyPressEvent(event);
-  if (IsCharacterKey(event)) emit keyPressed();
-}
-
-void RemarksMemo::SettleLayout() { QCoreApplication::sendPostedEvents(this, QEvent::MetaCall); }
-
-QStringList RemarksMemo::DisplayedLines() const {
-  QStringList lines;
-  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-    // A block whose layout an edit cleared is laid out again first.
-    document()->documentLayout()->blockBoundingRect(b);
-    const QString text = b.text();
-    const QTextLayout* layout = b.layout();
-    if (!layout || layout->lineCount() == 0) {
-      lines << text;
-      continue;
-    }
-    for (int i = 0; i < layout->lineCount(); ++i) {
-      const QTextLine line = layout->lineAt(i);
-      lines << text.mid(line.textStart(), line.textLength());
-    }
-  }
-  // An empty last line (the text ends in a line break) is no line of its own, as in an
-  // edit control.
-  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-  return lines;
-}
-
-int RemarksMemo::SixthLineStart() const {
-  int seen = 0;
-  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-    document()->documentLayout()->blockBoundingRect(b);
-    const QTextLayout* layout = b.layout();
-    const bool laidOut = layout && layout->lineCount() > 0;
-    const int count = laidOut ? layout->lineCount() : 1;
-    for (int i = 0; i < count; ++i) {
-      if (++seen <= kRemarkLines) continue;
-      // An empty last block is no line (see DisplayedLines).
-      if (b.length() == 1 && !b.next().isValid()) return -1;
-      return b.position() + (laidOut ? layout->lineAt(i).textStart() : 0);
-    }
-  }
-  return -1;
-}
-
-bool RemarksMemo::CutAfterFiveLines() {
-  const int lineStart = SixthLineStart();
-  if (lineStart < 0) return false;
-  // The sixth line goes with all that follows, and with the break before it when it
-  // starts a paragraph.
-  int from = lineStart;
-  if (from > 0 && document()->findBlock(from).position() == from) --from;
-  const int cursorAt = textCursor().position();
-  QTextCursor c(document());
-  c.setPosition(from);
-  c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-  c.removeSelectedText();
-  QTextCursor keep = textCursor();
-  keep.setPosition(qMin(cursorAt, document()->characterCount() - 1));
-  setTextCursor(keep);
-  return true;
-}
-
-bool RemarksMemo::KeepToFiveLines() {
-  SettleLayout();
-  if (DisplayedLineCount() <= kRemarkLines) return false;
-  // The span the key changed: what lies before and after it is the text that was there.
-  const QString& before = textBeforeKey_;
-  const QString now = toPlainText();
-  qsizetype kept = 0;
-  while (kept < before.size() && kept < now.size() && before[kept] == now[kept]) ++kept;
-  qsizetype after = 0;
-  while (after < before.size() - kept && after < now.size() - kept &&
-         before[before.size() - 1 - after] == now[now.size() - 1 - after])
-    ++after;
-  const int from = int(kept);
-
-  // Added at the end of remarks that fitted: while the sixth line holds only what the key
-  // added, it goes with all after it. A cut can make the scroll bar come and the lines
-  // re-wrap narrower; they are cut again at once, so that one key gives one warning.
-  bool cut = false;
-  if (after == 0 && fittedBeforeKey_) {
-    for (int six = SixthLineStart(); six >= from; six = SixthLineStart()) {
-      CutAfterFiveLines();
-      SettleLayout();
-      cut = true;
-    }
-    if (SixthLineStart() < 0) return cut;
-  }
-
-  // Anywhere else the addition gives way, so that no text that was there is pushed out:
-  // the longest start of it that fits stays.
-  const QString text = toPlainText();
-  if (from > text.size() - after) return cut;
-  const QString added = text.mid(from, text.size() - from - after);
-  if (added.isEmpty()) return cut;  // nothing added: nothing to take back
-  int shown = int(added.size());
-  QTextCursor c(document());
-  const auto showAdded = [&](int length) {
-    c.joinPreviousEditBlock();  // one undo step with the key
-    c.setPosition(from);
-    c.setPosition(from + shown, QTextCursor::KeepAnchor);
-    c.insertText(added.left(length));
-    c.endEditBlock();
-    shown = length;
-    SettleLayout();
-    return DisplayedLineCount() <= kRemarkLines;
-  };
-  int best = 0;
-  int lo = 0;
-  int hi = shown - 1;
-  while (lo <= hi) {
-    const int mid = lo + (hi - lo) / 2;
-    if (showAdded(mid)) {
-      best = mid;
-      lo = mid + 1;
-    } else {
-      hi = mid - 1;
-    }
-  }
-  if (shown != best) showAdded(best);
-  QTextCursor at = textCursor();
-  at.setPosition(from + best);
-  setTextCursor(at);
-  return true;
-}
-
-void RemarksMemo::KeepWithinLimit() {
-  if (limiting_) return;
-  const int length = document()->characterCount() - 1;
-  if (length <= kMaxLength) return;
-  limiting_ = true;
-  // What was just typed or pasted sits before the cursor: take the excess off there.
-  QTextCursor c = textCursor();
-  const int end = c.position();
-  const int start = qMax(0, end - (length - kMaxLength));
-  c.setPosition(start);
-  c.setPosition(end, QTextCursor::KeepAnchor);
-  c.removeSelectedText();
-  const int rest = document()->characterCount() - 1;
-  if (rest > kMaxLength) {
-    QTextCursor tail(document());
-    tail.setPosition(kMaxLength);
-    tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    tail.removeSelectedText();
-  }
-  limiting_ = false;
-}
-
-// ---------------------------------------------------------------------------------------
-// Captions
-
-void ShowCatalogueCaptions(Program& program, const QString& label) {
-  program.mainWindow().setWindowTitle(QStringLiteral("Kelvane:  ") + label);
-  program.scaleModel().setWindowTitle(QStringLiteral("Solar System Scale Model:  ") + label);
-}
-
-void ShowPlainCaptions(Program& program) {
-  program.mainWindow().setWindowTitle(QStringLiteral("Kelvane"));
-  program.scaleModel().setWindowTitle(QStringLiteral("Solar System Scale Model:  "));
-}
-
-// ---------------------------------------------------------------------------------------
-// DataEntryDialog
-
-DataEntryDialog::DataEntryDialog(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+DataEntryDialog::DataEntryDialog(CurrentStar& star, CatalogueSession& catalogue, QWidget* parent)
+    : QDialog(parent), star_(star), catalogue_(catalogue) {
   setObjectName(QStringLiteral("TDataEntry"));
   setWindowTitle(QStringLiteral("Data Entry"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -264,7 +89,9 @@ DataEntryDialog::DataEntryDialog(Program& program, QWidget* parent) : QDialog(pa
   setWindowModality(Qt::ApplicationModal);
   setFont(ArialFont(13));
   setFixedSize(437, 263);
-  CreateControls();
+  CreateFields();
+  CreateButtons();
+  ConnectControls();
   connect(qApp, &QApplication::focusChanged, this, &DataEntryDialog::FocusChanged);
 }
 
@@ -272,94 +99,55 @@ DataEntryDialog::DataEntryDialog(Program& program, QWidget* parent) : QDialog(pa
 // focus on the way out, and that must not reach this part of it.
 DataEntryDialog::~DataEntryDialog() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
 
-void DataEntryDialog::CreateControls() {
-  Label1 = new QLabel(QStringLiteral("Star Name"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(8, 4, 200, 16);
-  EB_StarName = new QLineEdit(this);
-  EB_StarName->setObjectName(QStringLiteral("EB_StarName"));
-  EB_StarName->setGeometry(8, 21, 201, 24);
+void DataEntryDialog::CreateFields() {
+  Label1 = Place<QLabel>(this, "Label1", {8, 4, 200, 16}, QStringLiteral("Star Name"));
+  EB_StarName = Place<QLineEdit>(this, "EB_StarName", {8, 21, 201, 24});
   EB_StarName->setAccessibleName(QStringLiteral("Star Name"));
   Label1->setBuddy(EB_StarName);
 
-  Label2 = new QLabel(QStringLiteral("Greek / Alternate Designation"), this);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setGeometry(224, 4, 205, 16);
-  EB_StarName2 = new QLineEdit(this);
-  EB_StarName2->setObjectName(QStringLiteral("EB_StarName2"));
-  EB_StarName2->setGeometry(224, 21, 205, 24);
+  Label2 = Place<QLabel>(this, "Label2", {224, 4, 205, 16}, QStringLiteral("Greek / Alternate Designation"));
+  EB_StarName2 = Place<QLineEdit>(this, "EB_StarName2", {224, 21, 205, 24});
   EB_StarName2->setAccessibleName(QStringLiteral("Greek / Alternate Designation"));
   Label2->setBuddy(EB_StarName2);
 
-  GroupBox1 = new QGroupBox(QStringLiteral("Absolute Visual Magnitude"), this);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  GroupBox1->setGeometry(8, 52, 153, 58);
-  Label3 = new QLabel(QStringLiteral("Mv = "), GroupBox1);
-  Label3->setObjectName(QStringLiteral("Label3"));
-  Label3->setGeometry(10, 28, 36, 16);
+  auto* GroupBox1 = Place<QGroupBox>(this, "GroupBox1", {8, 52, 153, 58}, QStringLiteral("Absolute Visual Magnitude"));
+  auto* Label3 = Place<QLabel>(GroupBox1, "Label3", {10, 28, 36, 16}, QStringLiteral("Mv = "));
   EB_AVM = new NumberBox("EB_AVM", kMagnitudeLimits, ReadTypedNumber, GroupBox1);
   EB_AVM->setText(QStringLiteral("0.00"));
   EB_AVM->setGeometry(48, 24, 95, 24);
   EB_AVM->setAccessibleName(QStringLiteral("Absolute Visual Magnitude"));
   Label3->setBuddy(EB_AVM);
 
-  GroupBox2 = new QGroupBox(QStringLiteral("Spectral Class"), this);
-  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-  GroupBox2->setGeometry(169, 52, 122, 58);
-  SpcSelect1 = new QComboBox(GroupBox2);
-  SpcSelect1->setObjectName(QStringLiteral("SpcSelect1"));
-  SpcSelect1->setEditable(true);
-  SpcSelect1->setInsertPolicy(QComboBox::NoInsert);
-  SpcSelect1->setFont(ArialFont(13, true));
-  SpcSelect1->setGeometry(8, 24, 106, 24);
-  for (const SpectralScaleRow& row : SpectralScale) {
-    const QString cls = QString::fromLatin1(row.Class);
-    if (cls != QLatin1String("B9.5")) SpcSelect1->addItem(cls);
-  }
-  SpcSelect1->setCompleter(nullptr);  // what is typed stays as typed until the field is left
-  SpcSelect1->setEditText(QStringLiteral("O5"));
-  SpcSelect1->setAccessibleName(QStringLiteral("Spectral Class"));
+  GroupBox2 = Place<QGroupBox>(this, "GroupBox2", {169, 52, 122, 58}, QStringLiteral("Spectral Class"));
+  QStringList classes;
+  for (const SpectralScaleRow& row : SpectralScale)
+    if (qstrcmp(row.Class, "B9.5") != 0) classes << QString::fromLatin1(row.Class);
+  SpcSelect1 = ClassBox(GroupBox2, "SpcSelect1", 106, classes, QStringLiteral("O5"));
 
-  GroupBox3 = new QGroupBox(QStringLiteral("Luminosity Class"), this);
-  GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-  GroupBox3->setGeometry(299, 52, 130, 58);
-  LumSelect = new QComboBox(GroupBox3);
-  LumSelect->setObjectName(QStringLiteral("LumSelect"));
-  LumSelect->setEditable(true);
-  LumSelect->setInsertPolicy(QComboBox::NoInsert);
-  LumSelect->setFont(ArialFont(13, true));
-  LumSelect->setGeometry(8, 24, 114, 24);
-  LumSelect->addItems({QStringLiteral("  I"), QStringLiteral("  II"), QStringLiteral("  III"),
-                       QStringLiteral("  IV"), QStringLiteral("  V"), QStringLiteral("  VI"),
-                       QStringLiteral("  VII"), QStringLiteral(" ???")});
-  LumSelect->setCompleter(nullptr);
-  LumSelect->setEditText(QString());
-  LumSelect->setAccessibleName(QStringLiteral("Luminosity Class"));
+  GroupBox3 = Place<QGroupBox>(this, "GroupBox3", {299, 52, 130, 58}, QStringLiteral("Luminosity Class"));
+  LumSelect = ClassBox(GroupBox3, "LumSelect", 114,
+                       {QStringLiteral("  I"), QStringLiteral("  II"), QStringLiteral("  III"), QStringLiteral("  IV"),
+                        QStringLiteral("  V"), QStringLiteral("  VI"), QStringLiteral("  VII"), QStringLiteral(" ???")},
+                       QString());
 
-  GroupBox4 = new QGroupBox(QStringLiteral("Remarks and Notes"), this);
-  GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-  GroupBox4->setGeometry(8, 114, 421, 108);
-  Mem_Remarks = new RemarksMemo(GroupBox4);
-  Mem_Remarks->setObjectName(QStringLiteral("Mem_Remarks"));
-  Mem_Remarks->setGeometry(8, 18, 405, 84);
+  GroupBox4 = Place<QGroupBox>(this, "GroupBox4", {8, 114, 421, 108}, QStringLiteral("Remarks and Notes"));
+  Mem_Remarks = Place<RemarksMemo>(GroupBox4, "Mem_Remarks", {8, 18, 405, 84});
   Mem_Remarks->setAccessibleName(QStringLiteral("Remarks and Notes"));
+}
 
-  SaveButton = new QPushButton(SaveGlyph(), QStringLiteral("Save"), this);
-  SaveButton->setObjectName(QStringLiteral("SaveButton"));
-  SaveButton->setGeometry(8, 229, 105, 28);
+void DataEntryDialog::CreateButtons() {
+  SaveButton = Place<QPushButton>(this, "SaveButton", {8, 229, 105, 28}, SaveGlyph(), QStringLiteral("Save"));
   SetTextColour(SaveButton, Qt::blue);
-  ClearButton = new QPushButton(QStringLiteral("Clear"), this);
-  ClearButton->setObjectName(QStringLiteral("ClearButton"));
-  ClearButton->setGeometry(166, 229, 105, 28);
-  CancelButton = new QPushButton(QStringLiteral("Exit"), this);
-  CancelButton->setObjectName(QStringLiteral("CancelButton"));
-  CancelButton->setGeometry(324, 229, 105, 28);
+  ClearButton = Place<QPushButton>(this, "ClearButton", {166, 229, 105, 28}, QStringLiteral("Clear"));
+  CancelButton = Place<QPushButton>(this, "CancelButton", {324, 229, 105, 28}, QStringLiteral("Exit"));
   SetTextColour(CancelButton, Qt::red);
   for (QPushButton* b : {SaveButton, ClearButton, CancelButton}) {
     b->setAccessibleName(b->text());
     b->installEventFilter(this);
   }
+}
 
+void DataEntryDialog::ConnectControls() {
   setTabOrder(EB_StarName, EB_StarName2);
   setTabOrder(EB_StarName2, EB_AVM);
   setTabOrder(EB_AVM, SpcSelect1);
@@ -397,7 +185,7 @@ void DataEntryDialog::showEvent(QShowEvent* event) {
 }
 
 void DataEntryDialog::FormShow() {
-  CatalogueSession& s = program_.catalogue();
+  CatalogueSession& s = catalogue_;
   const StarRecord& r = s.CurrentRecord;
   if (s.EditMode) {
     EB_StarName->setText(TrimTrailingSpaces(r.StarName));
@@ -412,7 +200,7 @@ void DataEntryDialog::FormShow() {
     editRecordNo_ = s.CurrentRecordNo;
   }
   if (s.SaveStarMode) {
-    EB_StarName->setText(program_.star().StarLabel);
+    EB_StarName->setText(star_.StarLabel);
     EB_StarName2->clear();
     Mem_Remarks->clear();
     EB_AVM->setText(FormatFixed(r.Mv, 6, 2));
@@ -469,7 +257,7 @@ bool DataEntryDialog::eventFilter(QObject* watched, QEvent* event) {
     QWidget* field = FieldOf(qobject_cast<QWidget*>(watched));
     if (field && field != Mem_Remarks) {
       auto* key = static_cast<QKeyEvent*>(event);
-      if (field != LumSelect && IsCharacterKey(key)) program_.catalogue().EntrySaved = false;
+      if (field != LumSelect && IsCharacterKey(key)) catalogue_.EntrySaved = false;
       if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         MoveToNextField(field);
         return true;
@@ -516,10 +304,10 @@ void DataEntryDialog::FieldError(const QString& text, QWidget* field) {
   checking_ = wasChecking;
 }
 
-void DataEntryDialog::LumSelectChange() { program_.catalogue().EntrySaved = false; }
+void DataEntryDialog::LumSelectChange() { catalogue_.EntrySaved = false; }
 
 void DataEntryDialog::Mem_RemarksKeyPress() {
-  program_.catalogue().EntrySaved = false;
+  catalogue_.EntrySaved = false;
   if (Mem_Remarks->KeepToFiveLines()) MessageDlg(kRemarksTooLong, MsgKind::Warning, MsgButtons::OK);
 }
 
@@ -547,14 +335,9 @@ bool DataEntryDialog::EB_AVMExit() {
 }
 
 bool DataEntryDialog::SpcSelect1Exit() {
-  QString text = SpcSelect1->currentText().left(kSpectralClassLength);
-  if (!text.isEmpty() && text[0] >= QLatin1Char('a') && text[0] <= QLatin1Char('z'))
-    text[0] = QChar(text[0].unicode() - 'a' + 'A');
+  const QString text = SpectralClassField(SpcSelect1->currentText());
   SpcSelect1->setEditText(text);
-  const bool valid = text.size() >= 2 && QStringLiteral("OBAFGKM").contains(text[0]) &&
-                     text[1] >= QLatin1Char('0') && text[1] <= QLatin1Char('9') &&
-                     (text.size() == 2 || text.mid(2) == QLatin1String(".5"));
-  if (!valid) {
+  if (!IsRecordSpectralClass(text)) {
     FieldError(kBadClass, SpcSelect1);
     return false;
   }
@@ -562,16 +345,9 @@ bool DataEntryDialog::SpcSelect1Exit() {
 }
 
 bool DataEntryDialog::LumSelectExit() {
-  QString text = LumSelect->currentText();
-  if (text.isEmpty() || text[0] != QLatin1Char(' ')) text.prepend(QLatin1Char(' '));
-  if (text.size() < 2 || text[1] != QLatin1Char(' ')) text.prepend(QLatin1Char(' '));
-  text = text.toUpper();
+  const QString text = LuminosityClassField(LumSelect->currentText());
   LumSelect->setEditText(text);
-  static const QStringList valid = {
-      QStringLiteral("  I"),  QStringLiteral("  II"),  QStringLiteral("  III"),
-      QStringLiteral("  IV"), QStringLiteral("  V"),   QStringLiteral("  VI"),
-      QStringLiteral("  ???"), QStringLiteral("  VII")};
-  if (!valid.contains(text)) {
+  if (!IsRecordLuminosityClass(text)) {
     FieldError(kBadLuminosity, LumSelect);
     return false;
   }
@@ -593,10 +369,7 @@ DataEntryDialog::SaveOutcome DataEntryDialog::Save(bool fromClosing) {
   }
 }
 
-DataEntryDialog::SaveOutcome DataEntryDialog::SaveSteps(bool fromClosing) {
-  CatalogueSession& s = program_.catalogue();
-  CurrentStar& star = program_.star();
-
+DataEntryDialog::SaveOutcome DataEntryDialog::RecordOfFields(StarRecord& record) {
   // 1. The name.
   const QString name = TrimLeadingSpaces(EB_StarName->text());
   EB_StarName->setText(name);
@@ -634,7 +407,6 @@ DataEntryDialog::SaveOutcome DataEntryDialog::SaveSteps(bool fromClosing) {
   }
 
   // 3. The record.
-  StarRecord record;
   record.StarName = PadRight(name, kNameLength);
   record.AltDesignation = PadRight(designation, kNameLength).left(kNameLength);
   record.InUse = 1;
@@ -657,66 +429,35 @@ DataEntryDialog::SaveOutcome DataEntryDialog::SaveSteps(bool fromClosing) {
                widget);
     return SaveOutcome::Held;
   }
+  return SaveOutcome::Done;
+}
+
+DataEntryDialog::SaveOutcome DataEntryDialog::SaveSteps(bool fromClosing) {
+  CatalogueSession& s = catalogue_;
+  CurrentStar& star = star_;
+
+  // 1. to 3.
+  StarRecord record;
+  if (const SaveOutcome checked = RecordOfFields(record); checked != SaveOutcome::Done) return checked;
   s.CurrentRecord = record;
 
-  // 5. The catalogue as it is now. (The names of the current star, step 4, change only
-  // once the save has got past the record limit and the write: a refused save names
-  // nothing.)
-  CatalogueFile file = OpenCatalogueForWriting(s, QString::fromLatin1(kCatalogueNameDialogs));
-  RebuildCatalogueIndex(file, s);
-
-  // 6. The record limit holds for new records only.
-  if (file.recordCount() >= kRecordLimit && !s.EditMode) {
-    MessageDlg(kLimitReached, MsgKind::Warning, MsgButtons::OK);
-    s.EntrySaved = true;
-    file.close();
-    return SaveOutcome::Done;
-  }
-
-  // 7. Where the record goes.
-  int position = file.recordCount();
-  if (s.EditMode) {
-    if (editRecordNo_ < 0 || editRecordNo_ >= file.recordCount())
-      throw CatalogueError(QStringLiteral("The record opened for editing is no longer in the "
-                                          "catalogue file."));
-    position = editRecordNo_;
-  }
-
-  // 8. Duplicates.
-  MsgAnswer answer = MsgAnswer::Yes;
-  if (!s.EditMode) {
-    if (IndexContains(record.StarName, s.NameIndex)) {
-      const QString shown = TrimLeadingSpaces(TrimTrailingSpaces(EB_StarName->text()));
-      answer = MessageDlg(QStringLiteral("Record named \"") + shown +
-                              QStringLiteral("\" already exists.") +
-                              QStringLiteral(" Do you wish to create a duplicate record?"),
-                          MsgKind::Confirmation, MsgButtons::YesNo);
-    } else if (IndexContains(record.AltDesignation, s.AltIndex)) {
-      const QString shown = TrimLeadingSpaces(TrimTrailingSpaces(EB_StarName2->text()));
-      answer = MessageDlg(QStringLiteral("A Record with \"") + shown +
-                              QStringLiteral("\" as its alternate designation exists!") +
-                              QStringLiteral(" Do you wish to Create a duplicate record?"),
-                          MsgKind::Confirmation, MsgButtons::YesNo);
-    }
-  }
-
-  // 9. The write.
-  const bool write = answer == MsgAnswer::Yes;
-  if (write) {
-    file.writeRecord(position, s.CurrentRecord);
-    RebuildCatalogueIndex(file, s);
-  }
-  file.close();
+  // 5. to 9. (The names of the current star, step 4, change only once the save has got past
+  // the record limit and the write: a refused save names nothing.)
+  const std::optional<bool> written =
+      SaveRecordToCatalogue(s, editRecordNo_, TrimLeadingSpaces(TrimTrailingSpaces(EB_StarName->text())),
+                            TrimLeadingSpaces(TrimTrailingSpaces(EB_StarName2->text())));
+  if (!written) return SaveOutcome::Done;
+  const bool write = *written;
 
   // 4. The names of the current star.
   if (s.SaveStarMode) {
     star.setLabel(TrimLeadingSpaces(record.StarName));
-    ShowCatalogueCaptions(program_, star.StarLabel);
+    emit starNamed(star.StarLabel);
     star.StarFromCatalogue = true;
     s.AppliedRecord = record;
   } else {
     star.StarFromCatalogue = false;
-    ShowPlainCaptions(program_);
+    emit starNameDropped();
   }
 
   // 10.
@@ -741,7 +482,7 @@ void DataEntryDialog::ClearButtonClick() {
   checking_ = true;
   EB_StarName->setFocus(Qt::OtherFocusReason);
   checking_ = wasChecking;
-  program_.catalogue().EntrySaved = true;
+  catalogue_.EntrySaved = true;
 }
 
 void DataEntryDialog::CancelButtonClick() { close(); }
@@ -754,7 +495,7 @@ void DataEntryDialog::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
-  CatalogueSession& s = program_.catalogue();
+  CatalogueSession& s = catalogue_;
   if (!s.EntrySaved &&
       MessageDlg(kNotSaved, MsgKind::Confirmation, MsgButtons::YesNo) == MsgAnswer::Yes) {
     const SaveOutcome outcome = Save(true);
@@ -774,7 +515,7 @@ void DataEntryDialog::closeEvent(QCloseEvent* event) {
   EB_AVM->setText(QStringLiteral("0.00"));
   EB_StarName->setFocus(Qt::OtherFocusReason);
   editRecordNo_ = -1;
-  program_.browser().RefreshAfterEntry();
+  emit closed();
   closing_ = false;
   event->accept();
 }

@@ -5,11 +5,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/program.h"
-#include "catalogue/ui/catalogue_browser.h"
 #include "platform/widgets/fonts.h"
 
-UndeleteDialog::UndeleteDialog(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+UndeleteDialog::UndeleteDialog(CatalogueSession& catalogue, QWidget* parent)
+    : QDialog(parent), catalogue_(catalogue) {
   setObjectName(QStringLiteral("TUndeleteForm"));
   setWindowTitle(QString());
   // No caption text and no buttons on the frame: Done is the way out.
@@ -18,7 +17,7 @@ UndeleteDialog::UndeleteDialog(Program& program, QWidget* parent) : QDialog(pare
   setFont(ArialFont(13));
   setFixedSize(413, 169);
 
-  DeleteBox = new QGroupBox(QStringLiteral("Records to be Deleted"), this);
+  auto* DeleteBox = new QGroupBox(QStringLiteral("Records to be Deleted"), this);
   DeleteBox->setObjectName(QStringLiteral("DeleteBox"));
   DeleteBox->setGeometry(8, 4, 289, 157);
   DeleteList = new QListWidget(DeleteBox);
@@ -34,7 +33,7 @@ UndeleteDialog::UndeleteDialog(Program& program, QWidget* parent) : QDialog(pare
   RestoreButton->setAutoDefault(false);
   RestoreButton->setAccessibleName(RestoreButton->text());
   SetTextColour(RestoreButton, Qt::blue);
-  DoneButton = new QPushButton(QStringLiteral("Done"), this);
+  auto* DoneButton = new QPushButton(QStringLiteral("Done"), this);
   DoneButton->setObjectName(QStringLiteral("DoneButton"));
   DoneButton->setGeometry(305, 128, 100, 33);
   DoneButton->setAccessibleName(DoneButton->text());
@@ -45,20 +44,15 @@ UndeleteDialog::UndeleteDialog(Program& program, QWidget* parent) : QDialog(pare
   connect(DoneButton, &QPushButton::clicked, this, &UndeleteDialog::DoneButtonClick);
 }
 
-QStringList UndeleteDialog::FlagList() const {
-  QStringList flags;
-  for (int i = 0; i < DeleteList->count(); ++i) flags << DeleteList->item(i)->text();
-  return flags;
+void UndeleteDialog::ShowFlags() {
+  const QStringList& flags = catalogue_.FlagList;
+  if (flags.isEmpty()) {
+    DeleteList->clear();
+    RestoreButton->setEnabled(false);
+    return;
+  }
+  while (DeleteList->count() < flags.size()) DeleteList->addItem(flags[DeleteList->count()]);
 }
-
-void UndeleteDialog::AppendFlag(const QString& entry) { DeleteList->addItem(entry); }
-
-void UndeleteDialog::ClearFlags() {
-  DeleteList->clear();
-  RestoreButton->setEnabled(false);
-}
-
-bool UndeleteDialog::HasFlags() const { return DeleteList->count() > 0; }
 
 void UndeleteDialog::DeleteListClick() {
   RestoreButton->setEnabled(!DeleteList->selectedItems().isEmpty());
@@ -67,22 +61,20 @@ void UndeleteDialog::DeleteListClick() {
 void UndeleteDialog::RestoreButtonClick() {
   const QList<QListWidgetItem*> selected = DeleteList->selectedItems();
   if (!selected.isEmpty()) {
-    CatalogueBrowser& browser = program_.browser();
-    browser.RestoreListEntry(selected.front()->text());
-    delete DeleteList->takeItem(DeleteList->row(selected.front()));
+    emit flagTakenBack(selected.front()->text());
+    const int row = DeleteList->row(selected.front());
+    catalogue_.FlagList.removeAt(row);
+    delete DeleteList->takeItem(row);
     DeleteList->clearSelection();
   }
   if (DeleteList->count() == 0) {
-    CatalogueBrowser& browser = program_.browser();
     RestoreButton->setEnabled(false);
-    browser.Undelete->setEnabled(false);
-    browser.UndeleteButton->setEnabled(false);
-    browser.UpdateButton->setEnabled(false);
+    emit allFlagsTakenBack();
   }
 }
 
 void UndeleteDialog::DoneButtonClick() {
-  program_.browser().IndexBox->viewport()->update();
+  emit listReviewed();
   done(QDialog::Accepted);
 }
 

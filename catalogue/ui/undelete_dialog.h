@@ -1,29 +1,29 @@
 #pragma once
+// Lists the records flagged for deletion in the browser and takes flags back. Its list shows
+// the session's flag list: the index entries of the flagged records, in the order flagged.
 #include <QDialog>
 
-class Program;
-class QGroupBox;
+#include "catalogue/catalogue_session.h"
+
 class QListWidget;
 class QPushButton;
 
-// Lists the records flagged for deletion in the browser and takes flags back. Its list is
-// the flag list itself: the index entries of the flagged records, in the order flagged.
 class UndeleteDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit UndeleteDialog(Program& program, QWidget* parent = nullptr);
+  explicit UndeleteDialog(CatalogueSession& catalogue, QWidget* parent = nullptr);
 
-  QStringList FlagList() const;
-  void AppendFlag(const QString& entry);
-  void ClearFlags();
-  bool HasFlags() const;
-
-  QGroupBox* DeleteBox = nullptr;
-  QListWidget* DeleteList = nullptr;
-  QPushButton* RestoreButton = nullptr;
-  QPushButton* DoneButton = nullptr;
+ signals:
+  // A flag was taken back: its entry belongs in the browser's list again.
+  void flagTakenBack(const QString& entry);
+  // The last flag was taken back.
+  void allFlagsTakenBack();
+  // Done was pressed (or Escape).
+  void listReviewed();
 
  public slots:
+  // The flag list has changed in the browser: flags are added at its end or all taken away.
+  void ShowFlags();
   void DeleteListClick();
   void RestoreButtonClick();
   void DoneButtonClick();
@@ -32,5 +32,7 @@ class UndeleteDialog : public QDialog {
   void reject() override;
 
  private:
-  Program& program_;
+  CatalogueSession& catalogue_;
+  QListWidget* DeleteList = nullptr;
+  QPushButton* RestoreButton = nullptr;
 };

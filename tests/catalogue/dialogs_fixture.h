@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "catalogue/ui/data_entry_dialog.h"
+#include "catalogue/ui/remarks_memo.h"
 #include "catalogue/ui/catalogue_browser.h"
 #include "catalogue/ui/undelete_dialog.h"
 #include "catalogue/catalogue_file.h"

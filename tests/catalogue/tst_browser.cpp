@@ -86,7 +86,13 @@ class TestBrowser : public QObject {
     return ran && !fx.undelete().isVisible();
   }
 
-  static QStringList FlagTexts(DialogsFixture& fx) { return fx.undelete().FlagList(); }
+  // The flag list, as the undelete dialog lists it.
+  static QStringList FlagTexts(DialogsFixture& fx) {
+    QStringList texts;
+    auto* list = ControlOf<QListWidget>(fx.undelete(), "DeleteList");
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+  }
 
  private slots:
   void emptyCatalogue() {
@@ -313,7 +319,7 @@ class TestBrowser : public QObject {
     QCOMPARE(fx.messages().texts(), QStringList{kPending});
     QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Confirmation);
     QVERIFY(!fx.browser().isVisible());
-    QVERIFY(!fx.undelete().HasFlags());
+    QVERIFY(FlagTexts(fx).isEmpty());
     if (yes) {
       QCOMPARE(fx.storedNames(), (QStringList{"Altair", "betelgeuse", "Deneb"}));
       QCOMPARE(fx.fileBytes(), before.mid(kStarRecordSize));
@@ -803,7 +809,7 @@ class TestBrowser : public QObject {
     for (const char* b : {"ApplyButton", "EditButton", "DeleteButton", "UndeleteButton", "UpdateButton"})
       QVERIFY2(!fx.browserButtonEnabled(b), b);
     QVERIFY(!ControlOf<QAction>(fx.browser(), "Undelete")->isEnabled());
-    QVERIFY(!fx.undelete().HasFlags());
+    QVERIFY(FlagTexts(fx).isEmpty());
 
     // A person editing what still looks selected changes no record.
     const QByteArray afterPurge = fx.fileBytes();

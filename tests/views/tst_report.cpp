@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "catalogue/ui/data_entry_dialog.h"
+#include "catalogue/ui/remarks_memo.h"
 #include "catalogue/catalogue_file.h"
 #include "model/luminosity_class.h"
 #include "model/numeric.h"

@@ -1,0 +1,31 @@
+#include "catalogue/record_fields.h"
+
+#include <QStringList>
+
+#include "catalogue/star_record.h"
+
+QString SpectralClassField(const QString& typed) {
+  QString text = typed.left(kSpectralClassLength);
+  if (!text.isEmpty() && text[0] >= QLatin1Char('a') && text[0] <= QLatin1Char('z'))
+    text[0] = QChar(text[0].unicode() - 'a' + 'A');
+  return text;
+}
+
+bool IsRecordSpectralClass(const QString& text) {
+  return text.size() >= 2 && QStringLiteral("OBAFGKM").contains(text[0]) && text[1] >= QLatin1Char('0') &&
+         text[1] <= QLatin1Char('9') && (text.size() == 2 || text.mid(2) == QLatin1String(".5"));
+}
+
+QString LuminosityClassField(const QString& typed) {
+  QString text = typed;
+  if (text.isEmpty() || text[0] != QLatin1Char(' ')) text.prepend(QLatin1Char(' '));
+  if (text.size() < 2 || text[1] != QLatin1Char(' ')) text.prepend(QLatin1Char(' '));
+  return text.toUpper();
+}
+
+bool IsRecordLuminosityClass(const QString& field) {
+  static const QStringList valid = {
+      QStringLiteral("  I"),  QStringLiteral("  II"), QStringLiteral("  III"),  QStringLiteral("  IV"),
+      QStringLiteral("  V"),  QStringLiteral("  VI"), QStringLiteral("  ???"), QStringLiteral("  VII")};
+  return valid.contains(field);
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The options of the Options and Units menus that the windows follow; they start as shown
+// and last for the run.
+struct AppOptions {
+  bool ShowReferenceStars = true;
+  bool ShowHints = true;
+};
