@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-#include "catalogue/star_record.h"
+#include "catalogue/catalogue_file.h"
+#include "model/numeric.h"
 
 QString SpectralClassField(const QString& typed) {
   QString text = typed.left(kSpectralClassLength);
@@ -28,4 +29,18 @@ bool IsRecordLuminosityClass(const QString& field) {
       QStringLiteral("  I"),  QStringLiteral("  II"), QStringLiteral("  III"),  QStringLiteral("  IV"),
       QStringLiteral("  V"),  QStringLiteral("  VI"), QStringLiteral("  ???"), QStringLiteral("  VII")};
   return valid.contains(field);
+}
+
+StarRecord NewCatalogueRecord(const QString& name, const QString& designation, double mv,
+                              const QString& spectralClass, const QString& luminosityClass,
+                              const QStringList& remarkLines) {
+  StarRecord record;
+  record.StarName = PadRight(name, kNameLength);
+  record.AltDesignation = PadRight(designation, kNameLength).left(kNameLength);
+  record.InUse = 1;
+  record.Mv = mv;
+  record.SpectralClass = spectralClass.left(kSpectralClassLength);
+  record.LuminosityClass = TrimLeadingSpaces(luminosityClass).left(kLuminosityClassLength);
+  LinesToRemarks(remarkLines, record);
+  return record;
 }

@@ -407,13 +407,8 @@ DataEntryDialog::SaveOutcome DataEntryDialog::RecordOfFields(StarRecord& record)
   }
 
   // 3. The record.
-  record.StarName = PadRight(name, kNameLength);
-  record.AltDesignation = PadRight(designation, kNameLength).left(kNameLength);
-  record.InUse = 1;
-  record.Mv = magnitude->value;
-  record.SpectralClass = SpcSelect1->currentText().left(kSpectralClassLength);
-  record.LuminosityClass = TrimLeadingSpaces(LumSelect->currentText()).left(kLuminosityClassLength);
-  LinesToRemarks(Mem_Remarks->DisplayedLines(), record);
+  record = NewCatalogueRecord(name, designation, magnitude->value, SpcSelect1->currentText(),
+                              LumSelect->currentText(), Mem_Remarks->DisplayedLines());
   // The file holds Windows-1252 text; a character it cannot hold would come back altered.
   if (const auto field = FirstUnencodableField(record)) {
     QString caption;

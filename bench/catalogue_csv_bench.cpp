@@ -1,0 +1,114 @@
+// The catalogue to and from CSV at its size limit: 10,000 records in a temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "catalogue/catalogue_csv.h"
+#include "platform/csv.h"
+
+namespace {
+
+constexpr int kRecords = 10000;
+
+struct Fixture {
+  QTemporaryDir dir;
+  QByteArray catalogue;  // 10,000 records, every field in use
+  QByteArray csv;        // the same as CSV
+  CatalogueSession session;
+
+  Fixture() {
+    QList<StarRecord> records;
+    for (int i = 0; i < kRecords; ++i) {
+      StarRecord r;
+      r.StarName = QStringLiteral("Star %1").arg(i).leftJustified(kNameLength);
+      r.AltDesignation = QStringLiteral("HD %1, A").arg(100000 + i).leftJustified(kNameLength);
+      r.InUse = 1;
+      r.Mv = -5.0 + (i % 2200) * 0.01;
+      r.SpectralClass = QStringLiteral("G2");
+      r.LuminosityClass = QStringLiteral("V");
+      r.Remarks[0] = QStringLiteral("Constellation: Bo\u00f6tes");
+      r.Remarks[1] = QStringLiteral("A \"runaway\" star, seen %1 times").arg(i);
+      records << r;
+      catalogue += EncodeStarRecord(r);
+    }
+    csv = CatalogueCsvOfRecords(records);
+    session.Directory = dir.path();
+    CatalogueFile::TestFaults().flushEnabled = false;
+  }
+  QString catalogueName() const { return QDir(dir.path()).filePath(QStringLiteral("HRData.dat")); }
+  void writeCatalogue(const QByteArray& bytes) const {
+    QFile f(catalogueName());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) std::abort();
+  }
+};
+
+Fixture& fixture() {
+  static Fixture f;
+  return f;
+}
+
+// The file read and turned into CSV bytes.
+void BM_ExportCatalogueCsv(benchmark::State& state) {
+  Fixture& f = fixture();
+  f.writeCatalogue(f.catalogue);
+  const CatalogueFile file = OpenCatalogue(f.session, QStringLiteral("HRData.dat"));
+  for (auto _ : state) {
+    const QByteArray csv = CatalogueCsvOfFile(file);
+    if (csv.size() != f.csv.size()) state.SkipWithError("export differs");
+    benchmark::DoNotOptimize(csv.data());
+  }
+}
+BENCHMARK(BM_ExportCatalogueCsv)->Unit(benchmark::kMillisecond);
+
+// Only reading the CSV records, for comparison.
+void BM_ReadCsvRecords(benchmark::State& state) {
+  Fixture& f = fixture();
+  for (auto _ : state) {
+    CsvReader reader(f.csv);
+    CsvRecord r;
+    int n = 0;
+    while (reader.next(r)) ++n;
+    if (n != kRecords + 1) state.SkipWithError("records missing");
+  }
+}
+BENCHMARK(BM_ReadCsvRecords)->Unit(benchmark::kMillisecond);
+
+// Every row checked against an empty catalogue.
+void BM_CheckCatalogueCsv(benchmark::State& state) {
+  Fixture& f = fixture();
+  for (auto _ : state) {
+    const CatalogueCsvImport result = CheckCatalogueCsv(f.csv, {}, {}, 0);
+    if (result.records.size() != kRecords) state.SkipWithError("rows refused");
+  }
+}
+BENCHMARK(BM_CheckCatalogueCsv)->Unit(benchmark::kMillisecond);
+
+// The whole import into an empty catalogue: index, check, one write, index again.
+void BM_ImportCatalogueCsv(benchmark::State& state) {
+  Fixture& f = fixture();
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.writeCatalogue(QByteArray(""));
+    state.ResumeTiming();
+    const CatalogueCsvImport result = ImportCatalogueCsv(f.csv, f.session);
+    if (result.written != kRecords) state.SkipWithError("import refused");
+  }
+}
+BENCHMARK(BM_ImportCatalogueCsv)->Unit(benchmark::kMillisecond);
+
+// The same file into the full catalogue it came from: every row a duplicate.
+void BM_ImportCatalogueCsvAllDuplicates(benchmark::State& state) {
+  Fixture& f = fixture();
+  f.writeCatalogue(f.catalogue);
+  for (auto _ : state) {
+    const CatalogueCsvImport result = ImportCatalogueCsv(f.csv, f.session);
+    if (result.duplicates != kRecords) state.SkipWithError("duplicates not found");
+  }
+}
+BENCHMARK(BM_ImportCatalogueCsvAllDuplicates)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,28 @@
+#pragma once
+// The stars plotted on the H-R diagram as a CSV file (platform/csv.h), one row per star in
+// plot order, numbers as the main window's readouts show them without thousands commas.
+// The diagram keeps these values beside its plot entries: an entry holds no brightness, and
+// its class field is cut to 8 characters.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct PlottedStarValues {
+  QString label;            // the name the star was plotted under
+  double temperature = 0;   // K
+  double brightness = 0;    // multiples of the Sun's visual brightness
+  double mv = 0;            // absolute visual magnitude
+  double radius = 0;        // solar radii, as the model gives it (the row rounds it as shown)
+  QString spectralClass;    // as plotted
+  QString luminosityClass;  // as plotted: the catalogue record's, or the estimate
+};
+
+// "Label", "Temperature (K)", "Brightness (x Sun)", "Mv", "Radius (Solar Radii)",
+// "Spectral Class", "Luminosity Class".
+const QStringList& PlottedStarsCsvHeader();
+// The label without trailing blanks, the readouts' numbers (5800, 1.00, 4.83, 1.00) and the
+// classes without blanks around them.
+QStringList PlottedStarCsvRow(const PlottedStarValues& star);
+// The file: header, then the stars in the order given.
+QByteArray PlottedStarsCsv(const QList<PlottedStarValues>& stars);

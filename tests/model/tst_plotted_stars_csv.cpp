@@ -1,0 +1,59 @@
+// The plotted stars as a CSV file: the numbers as the readouts show them, without commas.
+#include <QtTest>
+
+#include "model/plotted_stars_csv.h"
+
+Q_DECLARE_METATYPE(PlottedStarValues)
+
+class TestPlottedStarsCsv : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void rows_data() {
+    QTest::addColumn<PlottedStarValues>("star");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("the Sun") << PlottedStarValues{"Sun", 5800, 1, 4.83, 0.99256, "G2", "V"}
+                             << "Sun,5800,1.00,4.83,1.00,G2,V";
+    // Thousands are written without their commas; the radius keeps two digits.
+    QTest::newRow("a hot supergiant") << PlottedStarValues{"Hot", 45000, 150000, -8.11, 430, "O5", " I"}
+                                      << "Hot,45000,150000,-8.11,430,O5,I";
+    QTest::newRow("radius in thousands") << PlottedStarValues{"Huge", 2600, 15.849, -5, 6223, "M8", "I"}
+                                         << "Huge,2600,15.8,-5.00,6200,M8,I";
+    QTest::newRow("a dim dwarf") << PlottedStarValues{"Dim", 8170, 0.00123, 11.5, 0.008, "A5", "VII"}
+                                 << "Dim,8170,0.00123,11.50,0.0080,A5,VII";
+    QTest::newRow("rounded into the next decade") << PlottedStarValues{"Decade", 5000, 2.5, 3.84, 9.96, "K1", "III"}
+                                                  << "Decade,5000,2.50,3.84,10.0,K1,III";
+    QTest::newRow("no sign on a zero magnitude") << PlottedStarValues{"Zero", 9470, 85.5, -0.004, 1.234, "A0", "V"}
+                                                 << "Zero,9470,85.5,0.00,1.2,A0,V";
+    QTest::newRow("below a tenth") << PlottedStarValues{"Small", 3370, 0.5, 5.58, 0.0509, "M4", "V"}
+                                   << "Small,3370,0.50000,5.58,0.05,M4,V";
+    QTest::newRow("no estimate, no name") << PlottedStarValues{"(No Name)...", 3540, 3, 3.64, 14, "M2.5", " ???"}
+                                          << "(No Name)...,3540,3.00,3.64,14,M2.5,???";
+    // A catalogue name keeps its padding in the label; the file does not.
+    QTest::newRow("name with comma and quote")
+        << PlottedStarValues{QStringLiteral("Barnard's \"runaway\", M4    "), 3370, 0.0004, 13.25, 0.1, "M4", "V"}
+        << "\"Barnard's \"\"runaway\"\", M4\",3370,0.00040,13.25,0.10,M4,V";
+  }
+  void rows() {
+    QFETCH(PlottedStarValues, star);
+    QFETCH(QString, row);
+    const QStringList fields = PlottedStarCsvRow(star);
+    QCOMPARE(fields.size(), 7);
+    const QByteArray file = PlottedStarsCsv({star});
+    QCOMPARE(file, "\xEF\xBB\xBF" "Label,Temperature (K),Brightness (x Sun),Mv,Radius (Solar Radii),Spectral Class,"
+                   "Luminosity Class\r\n" + row.toUtf8() + "\r\n");
+  }
+
+  void plotOrderKept() {
+    const QList<PlottedStarValues> stars = {{"Sirius", 9150, 23.5, 1.42, 2.1, "A1", "V"},
+                                            {QStringLiteral("\u00c9toile"), 5800, 1, 4.83, 1, "G2", "V"},
+                                            {"Rigel", 10700, 65000, -7.1, 84, "B8", "I"}};
+    const QByteArray file = PlottedStarsCsv(stars);
+    QCOMPARE(file.split('\n').mid(1),
+             (QList<QByteArray>{"Sirius,9150,23.5,1.42,2.1,A1,V\r", "\xC3\x89toile,5800,1.00,4.83,1.0,G2,V\r",
+                                "Rigel,10700,65000,-7.10,84,B8,I\r", ""}));
+  }
+};
+
+QTEST_APPLESS_MAIN(TestPlottedStarsCsv)
+#include "tst_plotted_stars_csv.moc"
