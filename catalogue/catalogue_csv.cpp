@@ -75,6 +75,8 @@ bool allEmpty(const CsvRecord& record) {
 }
 
 bool storable(const QString& text) {
+  // The code page holds every ASCII character as itself.
+  if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) return true;
   bool ok = false;
   EncodeCatalogueText(text, &ok);
   return ok;

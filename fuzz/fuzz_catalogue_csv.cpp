@@ -7,7 +7,6 @@
 // every fourth length).
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstdint>
@@ -16,6 +15,7 @@
 
 #include "catalogue/catalogue_csv.h"
 #include "platform/csv.h"
+#include "tests/file_contents.h"
 
 namespace {
 
@@ -45,18 +45,6 @@ void require(bool ok, const char* what) {
   }
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  require(f.open(QIODevice::WriteOnly | QIODevice::Truncate), "fixture open");
-  require(f.write(bytes) == bytes.size(), "fixture write");
-}
-
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return QByteArray();
-  return f.readAll();
-}
-
 void checkReader(const QByteArray& csv) {
   CsvReader reader(csv);
   CsvRecord r;
@@ -73,7 +61,8 @@ void checkReader(const QByteArray& csv) {
     good << r.fields;
     AppendCsvRecord(written, r.fields);
   }
-  CsvReader again(CsvFileBytes(written));
+  const QByteArray bytes = CsvFileBytes(written);
+  CsvReader again(bytes);
   for (const QStringList& fields : good) {
     require(again.next(r), "written record missing");
     require(r.problem == CsvRecord::Problem::None && r.fields == fields, "written record reads back");
@@ -134,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The real import, into the two-star catalogue, with a failure at one step.
   const QString path = QDir(folder->path()).filePath(QStringLiteral("HRData.dat"));
-  writeFile(path, kCatalogue);
+  require(WriteFileBytes(path, kCatalogue), "fixture write");
   CatalogueSession session;
   session.Directory = folder->path();
   const int failAt = size % 4 == 0 ? -1 : int(size % 16);
@@ -150,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     failed = true;
   }
   CatalogueFile::TestFaults().before = nullptr;
-  const QByteArray after = readFile(path);
+  const QByteArray after = FileBytes(path);
   if (failed) {
     // A failure after the write (the index rebuild, the close) keeps the appended stars.
     require(after == kCatalogue || after == kCatalogue + result.encoded, "failed import left a mixed file");

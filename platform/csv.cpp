@@ -7,20 +7,21 @@ namespace {
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-// The line breaks in bytes [from, to): CRLF, LF and a lone CR count one each. A CR at `to`
-// whose LF follows beyond it still counts once, there.
-int lineBreaks(QByteArrayView bytes, qsizetype from, qsizetype to) {
+// The line breaks in d[from, to) of a text of `size` bytes: CRLF, LF and a lone CR count
+// one each (a CR whose LF lies beyond `to` is counted with that LF).
+int lineBreaks(const char* d, qsizetype size, qsizetype from, qsizetype to) {
   int n = 0;
   for (qsizetype i = from; i < to; ++i) {
-    if (bytes[i] == '\n') ++n;
-    else if (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')) ++n;
+    if (d[i] == '\n') ++n;
+    else if (d[i] == '\r' && (i + 1 >= size || d[i + 1] != '\n')) ++n;
   }
   return n;
 }
 
 bool isAscii(QByteArrayView bytes) {
-  for (char c : bytes)
-    if (quint8(c) >= 0x80) return false;
+  const char* d = bytes.data();
+  for (qsizetype i = 0, n = bytes.size(); i < n; ++i)
+    if (quint8(d[i]) >= 0x80) return false;
   return true;
 }
 
@@ -53,6 +54,8 @@ QString CsvReader::decode(qsizetype from, qsizetype to, bool quoted, CsvRecord& 
 }
 
 bool CsvReader::next(CsvRecord& record) {
+  // Plain bytes rather than the view's checked access: this loop sees every byte.
+  const char* const d = bytes_.data();
   const qsizetype n = bytes_.size();
   if (at_ >= n) return false;
   record.line = line_;
@@ -63,7 +66,7 @@ bool CsvReader::next(CsvRecord& record) {
   };
 
   for (;;) {
-    if (bytes_[at_] == '"') {
+    if (d[at_] == '"') {
       // A quoted field: up to the quote that is not doubled.
       ++at_;
       unquoted_.clear();
@@ -71,9 +74,9 @@ bool CsvReader::next(CsvRecord& record) {
       while (at_ < n) {
         const qsizetype quote = bytes_.indexOf('"', at_);
         if (quote < 0) break;
-        line_ += lineBreaks(bytes_, at_, quote);
+        line_ += lineBreaks(d, n, at_, quote);
         unquoted_.append(bytes_.sliced(at_, quote - at_));
-        if (quote + 1 < n && bytes_[quote + 1] == '"') {
+        if (quote + 1 < n && d[quote + 1] == '"') {
           unquoted_.append('"');
           at_ = quote + 2;
           continue;
@@ -83,7 +86,7 @@ bool CsvReader::next(CsvRecord& record) {
         break;
       }
       if (!closed) {
-        line_ += lineBreaks(bytes_, at_, n);
+        line_ += lineBreaks(d, n, at_, n);
         unquoted_.append(bytes_.sliced(at_));
         at_ = n;
         note(CsvRecord::Problem::UnclosedQuote);
@@ -93,7 +96,7 @@ bool CsvReader::next(CsvRecord& record) {
       // Anything up to the next comma or line end is out of place; it is kept with the
       // field so that nothing read is lost.
       const qsizetype rest = at_;
-      while (at_ < n && bytes_[at_] != ',' && !isLineEnd(bytes_[at_])) ++at_;
+      while (at_ < n && d[at_] != ',' && !isLineEnd(d[at_])) ++at_;
       if (at_ > rest) {
         note(CsvRecord::Problem::TextAfterQuote);
         unquoted_.append(bytes_.sliced(rest, at_ - rest));
@@ -101,15 +104,15 @@ bool CsvReader::next(CsvRecord& record) {
       record.fields.append(decode(0, 0, true, record));
     } else {
       const qsizetype start = at_;
-      while (at_ < n && bytes_[at_] != ',' && !isLineEnd(bytes_[at_])) {
-        if (bytes_[at_] == '"') note(CsvRecord::Problem::StrayQuote);
+      while (at_ < n && d[at_] != ',' && !isLineEnd(d[at_])) {
+        if (d[at_] == '"') note(CsvRecord::Problem::StrayQuote);
         ++at_;
       }
       record.fields.append(decode(start, at_, false, record));
     }
 
     if (at_ >= n) return true;
-    const char c = bytes_[at_++];
+    const char c = d[at_++];
     if (c == ',') {
       if (at_ >= n) {  // a comma at the very end: one more, empty, field
         record.fields.append(QString());
@@ -117,7 +120,7 @@ bool CsvReader::next(CsvRecord& record) {
       }
       continue;
     }
-    if (c == '\r' && at_ < n && bytes_[at_] == '\n') ++at_;
+    if (c == '\r' && at_ < n && d[at_] == '\n') ++at_;
     ++line_;
     return true;
   }

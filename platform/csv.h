@@ -27,7 +27,9 @@ struct CsvRecord {
 // (after an unclosed quote there is nothing left).
 class CsvReader {
  public:
+  // The reader looks at `bytes` where they are: they must outlive it.
   explicit CsvReader(QByteArrayView bytes);
+  CsvReader(QByteArray&&) = delete;
   // The next record; false when the file has no more.
   bool next(CsvRecord& record);
 

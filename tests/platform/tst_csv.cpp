@@ -131,7 +131,8 @@ class TestCsv : public QObject {
         for (const QString& c : pieces) records << QStringList{a + b + c, b, c + a};
     QString text;
     for (const QStringList& r : records) AppendCsvRecord(text, r);
-    CsvReader reader(CsvFileBytes(text));
+    const QByteArray bytes = CsvFileBytes(text);
+    CsvReader reader(bytes);
     CsvRecord r;
     for (const QStringList& expected : records) {
       QVERIFY(reader.next(r));
