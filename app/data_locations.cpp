@@ -120,10 +120,7 @@ int CopyToNewFile(const QString& source, const QString& target) {
 
 }  // namespace
 
-QString DataLocations::resourceFile(const QString& name) const {
-  if (ResourceFolder.isEmpty()) return ResolveFileName(name);
-  return QDir(ResourceFolder).filePath(ResolveFileName(ResourceFolder, name));
-}
+QString DataLocations::resourceFile(const QString& name) const { return FilePathIn(ResourceFolder, name); }
 
 QString DataLocations::cataloguePath() const {
   if (CatalogueFolder.isEmpty()) return QString();

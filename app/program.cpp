@@ -20,24 +20,38 @@ Program::Program(const DataLocations& where) : locations_(where) {
   catalogue_.Directory = locations_.CatalogueFolder;
   catalogue_.CatalogueName = locations_.CatalogueName;
   // The program's order: the title window first, the main window fifth.
-  intro_ = std::make_unique<TitleWindow>(*this);
+  intro_ = std::make_unique<TitleWindow>();
   dataEntry_ = std::make_unique<DataEntryDialog>(star_, catalogue_);
   browser_ = std::make_unique<CatalogueBrowser>(star_, catalogue_, options_);
   report_ = std::make_unique<ReportWindow>(star_, catalogue_);
-  main_ = std::make_unique<MainWindow>(*this);
+  main_ = std::make_unique<MainWindow>(star_, catalogue_, options_, locations_);
   undelete_ = std::make_unique<UndeleteDialog>(catalogue_);
   query_ = std::make_unique<StarLabelDialog>(star_);
   scale_ = std::make_unique<ScaleModelView>(star_);
   size_ = std::make_unique<SizeView>(star_, main_.get());
   ConnectWindows();
+  ConnectCatalogue();
 }
 
-// What one window says, the window it concerns hears.
+// What the title window and the main window say, the windows they concern hear.
 void Program::ConnectWindows() {
+  TitleWindow* intro = intro_.get();
   MainWindow* main = main_.get();
   ScaleModelView* scale = scale_.get();
   SizeView* size = size_.get();
   ReportWindow* report = report_.get();
+  QObject::connect(intro, &TitleWindow::dismissed, main, &QWidget::show);
+  QObject::connect(intro, &TitleWindow::hidden, main, [main] { main->setEnabled(true); });
+  QObject::connect(intro, &TitleWindow::programEnding, intro, [this] {
+    if (help_) help_->quit();
+  });
+  QObject::connect(main, &MainWindow::aboutRequested, intro, &QWidget::show);
+  QObject::connect(main, &MainWindow::closing, intro, &TitleWindow::EndProgram);
+  QObject::connect(main, &MainWindow::helpContentsRequested, main, [this] { help().showContents(); });
+  QObject::connect(main, &MainWindow::helpTopicRequested, main, [this](const QString& topic) { help().showTopic(topic); });
+  QObject::connect(main, &MainWindow::helpTopicNumberRequested, main, [this](int n) { help().showTopicNumber(n); });
+  QObject::connect(main, &MainWindow::starLabelWanted, query_.get(), &QDialog::exec);
+
   QObject::connect(main, &MainWindow::starRecalculated, size, &SizeView::ShowStar);
   QObject::connect(main, &MainWindow::sizeViewRequested, size, &SizeView::ShowBeside);
   QObject::connect(main, &MainWindow::minimisedChanged, size, [size](bool minimised) {
@@ -56,7 +70,13 @@ void Program::ConnectWindows() {
   QObject::connect(main, &MainWindow::spectralClassShown, report, &ReportWindow::ShowSpectralClass);
   QObject::connect(main, &MainWindow::reportRequested, report, &ReportWindow::ShowReport);
   QObject::connect(main, &MainWindow::printRequested, report, &ReportWindow::PrintReport);
+}
 
+// The catalogue dialogs and what they say to the main window and to each other.
+void Program::ConnectCatalogue() {
+  MainWindow* main = main_.get();
+  ScaleModelView* scale = scale_.get();
+  ReportWindow* report = report_.get();
   CatalogueBrowser* browser = browser_.get();
   DataEntryDialog* entry = dataEntry_.get();
   UndeleteDialog* undelete = undelete_.get();
@@ -103,15 +123,15 @@ Program::~Program() {
 // The title window shows first; it gives way to the main window after its timer or a click.
 void Program::start() { intro().show(); }
 
-TitleWindow& Program::intro() { return *intro_; }
-DataEntryDialog& Program::dataEntry() { return *dataEntry_; }
-CatalogueBrowser& Program::browser() { return *browser_; }
-ReportWindow& Program::report() { return *report_; }
-MainWindow& Program::mainWindow() { return *main_; }
-UndeleteDialog& Program::undelete() { return *undelete_; }
-StarLabelDialog& Program::query() { return *query_; }
-ScaleModelView& Program::scaleModel() { return *scale_; }
-SizeView& Program::sizeView() { return *size_; }
+QWidget& Program::intro() { return *intro_; }
+QWidget& Program::dataEntry() { return *dataEntry_; }
+QWidget& Program::browser() { return *browser_; }
+QWidget& Program::report() { return *report_; }
+QWidget& Program::mainWindow() { return *main_; }
+QWidget& Program::undelete() { return *undelete_; }
+QWidget& Program::query() { return *query_; }
+QWidget& Program::scaleModel() { return *scale_; }
+QWidget& Program::sizeView() { return *size_; }
 
 HelpWindow& Program::help() {
   if (!help_) {

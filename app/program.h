@@ -1,10 +1,15 @@
 #pragma once
+// The whole calculator as one object: the state, the nine windows and how they are wired.
+// This header alone is what a driver needs: build a Program, start() it, reach the current
+// star and every window, and find the windows' controls by objectName.
+#include <QWidget>
 #include <memory>
 
 #include "app/data_locations.h"
 #include "catalogue/catalogue_session.h"
 #include "model/app_options.h"
 #include "model/current_star.h"
+#include "platform/widgets/help_window.h"
 
 class TitleWindow;
 class DataEntryDialog;
@@ -15,17 +20,14 @@ class UndeleteDialog;
 class StarLabelDialog;
 class ScaleModelView;
 class SizeView;
-class HelpWindow;
-
 
 // The application's title, the name the desktop shows for the program (and the class of
 // its windows, which its desktop entries name as StartupWMClass).
 inline constexpr const char* kApplicationTitle = "Kelvane for Windows 2.00";
 
-// The whole calculator as one object: the state and the nine windows, created in the
-// program's order when it is constructed (working in the current directory, or where
-// `where` says). Every window is constructed with a reference to it and reaches the state
-// and the other windows through it.
+// The windows are created in the program's order when it is constructed (working in the
+// current directory, or where `where` says); each gets the state it works on, and what one
+// window says the program passes to the window it concerns.
 class Program {
  public:
   Program() : Program(DataLocations{}) {}
@@ -43,21 +45,22 @@ class Program {
   // Where the pictures, the help file and the catalogue are.
   const DataLocations& locations() const { return locations_; }
 
-  TitleWindow& intro();
-  DataEntryDialog& dataEntry();
-  CatalogueBrowser& browser();
-  ReportWindow& report();
-  MainWindow& mainWindow();
-  UndeleteDialog& undelete();
-  StarLabelDialog& query();
-  ScaleModelView& scaleModel();
-  SizeView& sizeView();
+  QWidget& intro();       // TIntro, the title window and About box
+  QWidget& dataEntry();   // TDataEntry
+  QWidget& browser();     // TGData
+  QWidget& report();      // TPrintForm
+  QWidget& mainWindow();  // TMAIN
+  QWidget& undelete();    // TUndeleteForm
+  QWidget& query();       // TQueryForm, the star-label dialog
+  QWidget& scaleModel();  // TScale
+  QWidget& sizeView();    // TSize
   // The help window, created on first use.
   HelpWindow& help();
   bool helpOpen() const { return help_ != nullptr; }
 
  private:
   void ConnectWindows();
+  void ConnectCatalogue();
 
   DataLocations locations_;
   CurrentStar star_;

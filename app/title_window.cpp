@@ -11,10 +11,7 @@
 #include <QRadialGradient>
 #include <QTimer>
 
-#include "app/main_window.h"
-#include "app/program.h"
 #include "platform/widgets/fonts.h"
-#include "platform/widgets/help_window.h"
 #include "platform/widgets/screen_placement.h"
 
 namespace {
@@ -64,8 +61,8 @@ QImage TitleWindow::TitlePicture() {
   return image;
 }
 
-TitleWindow::TitleWindow(Program& program, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
+TitleWindow::TitleWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("TIntro"));
   setWindowTitle(QStringLiteral("Kelvane for Windows "));
   setFixedSize(300, 234);
@@ -74,7 +71,7 @@ TitleWindow::TitleWindow(Program& program, QWidget* parent)
   p.setColor(QPalette::Window, Qt::black);
   setPalette(p);
 
-  Panel1 = new QFrame(this);
+  auto* Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setGeometry(4, 4, 293, 77);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -82,18 +79,19 @@ TitleWindow::TitleWindow(Program& program, QWidget* parent)
   QPalette panelPalette = Panel1->palette();
   panelPalette.setColor(QPalette::Window, QColor(192, 192, 192));
   Panel1->setPalette(panelPalette);
-  Label1 = TitleLabel(Panel1, "Label1", QStringLiteral("Kelvane for Windows"), QPoint(4, 4),
+  TitleLabel(Panel1, "Label1", QStringLiteral("Kelvane for Windows"), QPoint(4, 4),
                      ArialFont(27, true, true), Qt::blue);
-  Label3 = TitleLabel(Panel1, "Label3", QStringLiteral("Version 2.0"), QPoint(4, 32),
+  TitleLabel(Panel1, "Label3", QStringLiteral("Version 2.0"), QPoint(4, 32),
                      ArialFont(16, true, true), Qt::black);
 
-  Title = new QLabel(this);
-  Title->setObjectName(QStringLiteral("Title"));
-  Title->setGeometry(40, 77, 187, 164);
-  Title->setAlignment(Qt::AlignCenter);
-  Title->setPixmap(QPixmap::fromImage(TitlePicture()));
-  Title->setAccessibleName(QStringLiteral("Kelvane for Windows"));
-  Title->installEventFilter(this);
+  auto* title = new QLabel(this);
+  title->setObjectName(QStringLiteral("Title"));
+  title->setGeometry(40, 77, 187, 164);
+  title->setAlignment(Qt::AlignCenter);
+  title->setPixmap(QPixmap::fromImage(TitlePicture()));
+  title->setAccessibleName(QStringLiteral("Kelvane for Windows"));
+  title->installEventFilter(this);
+  Title = title;
 
   IntroCloseButton = new QPushButton(QStringLiteral("OK"), this);
   IntroCloseButton->setObjectName(QStringLiteral("IntroCloseButton"));
@@ -126,7 +124,7 @@ void TitleWindow::showEvent(QShowEvent* event) {
 
 void TitleWindow::Dismiss() {
   Timer1->stop();
-  program_.mainWindow().show();
+  emit dismissed();
   hide();
 }
 
@@ -141,12 +139,12 @@ void TitleWindow::IntroCloseButtonClick() { hide(); }
 
 void TitleWindow::FormHide() {
   // From now on the window is the About box.
-  program_.mainWindow().setEnabled(true);
+  emit hidden();
   IntroCloseButton->setVisible(true);
 }
 
 void TitleWindow::FormClose() {
-  if (program_.helpOpen()) program_.help().quit();
+  emit programEnding();
   // The program ends with the title window, whatever other window is still open.
   QCoreApplication::quit();
 }

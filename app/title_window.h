@@ -1,19 +1,16 @@
 #pragma once
+// The title window, later the About box. The program lives as long as it does; the main
+// window's closing closes it for good, which ends the program.
 #include <QDialog>
 #include <QImage>
 
-class Program;
-class QFrame;
-class QLabel;
 class QPushButton;
 class QTimer;
 
-// The title window, later the About box. The program lives as long as it does; the main
-// window's closing closes it for good, which ends the program.
 class TitleWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit TitleWindow(Program& program, QWidget* parent = nullptr);
+  explicit TitleWindow(QWidget* parent = nullptr);
 
   static constexpr int kTitleInterval = 5000;  // ms
 
@@ -29,6 +26,16 @@ class TitleWindow : public QDialog {
   void IntroCloseButtonClick();
   void FormHide();
   void FormClose();
+
+ signals:
+  // The title gave way (timer, click or key): the main window is to show.
+  void dismissed();
+  // The window hid: whatever it kept disabled as the About box takes input again.
+  void hidden();
+  // The program ends with this window's closing.
+  void programEnding();
+
+ public slots:
   // Closes the window for good: the program ends. Any other close only dismisses it.
   void EndProgram();
 
@@ -44,11 +51,7 @@ class TitleWindow : public QDialog {
   // Timer, click or key: the title gives way to the main window.
   void Dismiss();
 
-  Program& program_;
-  QFrame* Panel1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Title = nullptr;
+  QWidget* Title = nullptr;
   QPushButton* IntroCloseButton = nullptr;
   QTimer* Timer1 = nullptr;
   bool timerStarted_ = false;

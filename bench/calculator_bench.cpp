@@ -15,7 +15,7 @@ BenchCalculator& TheCalculator() {
 void BM_RecalculateStar(benchmark::State& state) {
   BenchCalculator& c = TheCalculator();
   CurrentStar& star = c.program().star();
-  MainWindow& window = c.program().mainWindow();
+  MainWindow& window = As<MainWindow>(c.program().mainWindow());
   int i = 0;
   for (auto _ : state) {
     // Alternate between two stars so that every step really moves the marker and bars.

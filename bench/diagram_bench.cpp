@@ -54,12 +54,12 @@ void BM_StartUp(benchmark::State& state) {
   MessageRecorder messages;
   for (auto _ : state) {
     Program* program = &dir.program();
-    MainWindow& w = program->mainWindow();
+    QWidget& w = program->mainWindow();
     w.show();  // the first showing: catalogue index, reference stars, the Sun
     QCoreApplication::processEvents();
     benchmark::DoNotOptimize(program->catalogue().NameIndex.size());
     state.PauseTiming();
-    if (program->catalogue().NameIndex.size() != 10000 || w.ReferenceList.Count() != 11) {
+    if (program->catalogue().NameIndex.size() != 10000 || Diagram(w).referenceList().Count() != 11) {
       state.SkipWithError("start-up did not index the catalogue or plot the reference stars");
       break;
     }
@@ -74,7 +74,7 @@ void BM_PointerMove(benchmark::State& state) {
   BenchDir dir(0);
   MessageRecorder messages;
   Program& program = dir.program();
-  MainWindow& w = program.mainWindow();
+  MainWindow& w = As<MainWindow>(program.mainWindow());
   w.show();
   QCoreApplication::processEvents();
   // Two points of different classes and rows, so every move rewrites the panel.
@@ -86,7 +86,7 @@ void BM_PointerMove(benchmark::State& state) {
     SendMove(diagram, points[i ^= 1]);
     benchmark::DoNotOptimize(readout->text().size());
   }
-  if (w.DiagramPointer != points[i]) state.SkipWithError("the move did not reach the diagram");
+  if (Diagram(w).pointer() != points[i]) state.SkipWithError("the move did not reach the diagram");
 }
 BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond);
 
@@ -94,7 +94,7 @@ void BM_Plot50(benchmark::State& state) {
   BenchDir dir(0);
   MessageRecorder messages;
   Program& program = dir.program();
-  MainWindow& w = program.mainWindow();
+  MainWindow& w = As<MainWindow>(program.mainWindow());
   w.show();
   QCoreApplication::processEvents();
   auto* plot = ControlOf<QPushButton>(w, "PlotButton");
@@ -102,7 +102,7 @@ void BM_Plot50(benchmark::State& state) {
   for (auto _ : state) {
     program.star().StarLabel = QStringLiteral("Benchmark star");  // no label dialog
     for (int k = 0; k < 50; ++k) plot->click();
-    if (w.PlotCount != 50) {
+    if (Diagram(w).plotCount() != 50) {
       state.SkipWithError("fifty plots did not all succeed");
       break;
     }

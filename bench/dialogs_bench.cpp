@@ -90,7 +90,7 @@ class IndexedCatalogue : public ProgramFixture {
 static void BM_BrowserShow(benchmark::State& state) {
   const int records = int(state.range(0));
   IndexedCatalogue catalogue(records);
-  CatalogueBrowser& browser = catalogue.program().browser();
+  CatalogueBrowser& browser = As<CatalogueBrowser>(catalogue.program().browser());
   auto* list = ControlOf<QListWidget>(browser, "IndexBox");
   for (auto _ : state) {
     browser.FormShow();
@@ -106,7 +106,7 @@ static void BM_BrowserShowFlagged(benchmark::State& state) {
   const int records = int(state.range(0));
   IndexedCatalogue catalogue(records);
   Program& program = catalogue.program();
-  CatalogueBrowser& browser = program.browser();
+  CatalogueBrowser& browser = As<CatalogueBrowser>(program.browser());
   const QStringList& index = program.catalogue().NameIndex;
   for (int i = 0; i < records; i += 2) program.catalogue().FlagList << index[i];
   auto* list = ControlOf<QListWidget>(browser, "IndexBox");
@@ -122,7 +122,7 @@ BENCHMARK(BM_BrowserShowFlagged)->Arg(kRecordLimit)->Arg(100000)->Unit(benchmark
 // The other index option chosen, back and forth: every row of the list gets another text.
 static void BM_BrowserSwitchIndex(benchmark::State& state) {
   IndexedCatalogue catalogue(int(state.range(0)));
-  CatalogueBrowser& browser = catalogue.program().browser();
+  CatalogueBrowser& browser = As<CatalogueBrowser>(catalogue.program().browser());
   auto* list = ControlOf<QListWidget>(browser, "IndexBox");
   bool byDesignation = false;
   for (auto _ : state) {
@@ -140,7 +140,7 @@ static void BM_SaveRecord(benchmark::State& state) {
   const int before = kRecordLimit - 1;
   FullCatalogue catalogue(before);
   Program& program = catalogue.program();
-  DataEntryDialog& entry = program.dataEntry();
+  DataEntryDialog& entry = As<DataEntryDialog>(program.dataEntry());
   program.catalogue().AddMode = true;
   entry.show();
   auto* name = entry.findChild<QLineEdit*>(QStringLiteral("EB_StarName"));

@@ -24,7 +24,7 @@ BenchCalculator* TheCalculator() {
 }
 
 void BM_ReportShow(benchmark::State& state) {
-  ReportWindow& report = TheCalculator()->program().report();
+  ReportWindow& report = As<ReportWindow>(TheCalculator()->program().report());
   TheCalculator()->program().star().StarFromCatalogue = state.range(0) != 0;
   for (auto _ : state) {
     report.FormShow();
@@ -40,7 +40,7 @@ void BM_PrintToPdf(benchmark::State& state) {
     printer.setOutputFileName(pdf);
     return true;
   });
-  ReportWindow& report = TheCalculator()->program().report();
+  ReportWindow& report = As<ReportWindow>(TheCalculator()->program().report());
   for (auto _ : state) report.PrintButtonClick();
   SetPrintDialogHook(previous);
 }

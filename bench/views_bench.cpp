@@ -14,7 +14,7 @@ BenchCalculator* TheCalculator() {
 }
 
 void BM_PaintMainWindow(benchmark::State& state) {
-  MainWindow& main = TheCalculator()->program().mainWindow();
+  MainWindow& main = As<MainWindow>(TheCalculator()->program().mainWindow());
   for (auto _ : state) benchmark::DoNotOptimize(main.grab());
 }
 BENCHMARK(BM_PaintMainWindow)->Unit(benchmark::kMicrosecond);
@@ -23,7 +23,7 @@ void BM_PaintSizeView(benchmark::State& state) {
   // A giant: the star's disc runs thousands of pixels past the window.
   TheCalculator()->program().star().StarRadius = double(state.range(0));
   TheCalculator()->program().star().StarTemperature = 3400;
-  SizeView& view = TheCalculator()->program().sizeView();
+  SizeView& view = As<SizeView>(TheCalculator()->program().sizeView());
   for (auto _ : state) benchmark::DoNotOptimize(view.grab());
 }
 BENCHMARK(BM_PaintSizeView)->Arg(1)->Arg(5000)->Unit(benchmark::kMicrosecond);
@@ -31,7 +31,7 @@ BENCHMARK(BM_PaintSizeView)->Arg(1)->Arg(5000)->Unit(benchmark::kMicrosecond);
 void BM_PaintScaleModel(benchmark::State& state) {
   TheCalculator()->program().star().StarRadius = double(state.range(0));
   TheCalculator()->program().star().StarTemperature = 3400;
-  ScaleModelView& model = TheCalculator()->program().scaleModel();
+  ScaleModelView& model = As<ScaleModelView>(TheCalculator()->program().scaleModel());
   model.ShowStar();
   for (auto _ : state) benchmark::DoNotOptimize(model.grab());
 }

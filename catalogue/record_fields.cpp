@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "catalogue/catalogue_file.h"
+#include "model/luminosity_class.h"
 #include "model/numeric.h"
 
 QString SpectralClassField(const QString& typed) {
@@ -43,4 +44,13 @@ StarRecord NewCatalogueRecord(const QString& name, const QString& designation, d
   record.LuminosityClass = TrimLeadingSpaces(luminosityClass).left(kLuminosityClassLength);
   LinesToRemarks(remarkLines, record);
   return record;
+}
+
+void FillRecordOfStar(StarRecord& r, const CurrentStar& star) {
+  r.StarName.clear();
+  r.AltDesignation.clear();
+  r.Mv = star.StarMv;
+  r.SpectralClass = star.StarSpectralClass.left(kSpectralClassLength);
+  r.LuminosityClass = EstimateLuminosityClass(star.StarTemperature, star.StarRadius).left(kLuminosityClassLength);
+  for (QString& line : r.Remarks) line.clear();
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The data-entry dialog's rules for the fields of a record: how a typed class is kept, which
-// classes a record may hold, and the record a save makes of the fields. An import of a CSV
-// file applies them too, so both store the same bytes.
+// classes a record may hold, the record a save makes of the fields and the record the current
+// star is offered as. An import of a CSV file applies them too, so both store the same bytes.
 #include <QString>
 #include <QStringList>
 
 #include "catalogue/star_record.h"
+#include "model/current_star.h"
 
 // The spectral class as the field keeps it: cut to the record's four characters, a first
 // lower-case letter raised.
@@ -25,3 +26,7 @@ bool IsRecordLuminosityClass(const QString& field);
 StarRecord NewCatalogueRecord(const QString& name, const QString& designation, double mv,
                               const QString& spectralClass, const QString& luminosityClass,
                               const QStringList& remarkLines);
+
+// The record buffer as the current star is offered for saving: no names yet, the star's
+// magnitude, class and estimated luminosity class, no remarks; the rest as it was.
+void FillRecordOfStar(StarRecord& record, const CurrentStar& star);

@@ -15,3 +15,8 @@ QString ResolveFileName(const QString& dir, const QString& name) {
 }
 
 QString ResolveFileName(const QString& name) { return ResolveFileName(QDir::currentPath(), name); }
+
+QString FilePathIn(const QString& dir, const QString& name) {
+  if (dir.isEmpty()) return ResolveFileName(name);
+  return QDir(dir).filePath(ResolveFileName(dir, name));
+}

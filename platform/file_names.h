@@ -9,3 +9,7 @@ QString ResolveFileName(const QString& dir, const QString& name);
 
 // The same for a bare name in the current working directory.
 QString ResolveFileName(const QString& name);
+
+// The path to open for the bare name `name` in `dir`, in whatever letter case the file
+// has there; an empty `dir` is the current working directory.
+QString FilePathIn(const QString& dir, const QString& name);

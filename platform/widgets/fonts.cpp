@@ -1,6 +1,7 @@
 #include "platform/widgets/fonts.h"
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -33,4 +34,23 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint
   label->move(at);
   label->adjustSize();
   return label;
+}
+
+QLabel* MakePictureLabel(QWidget* parent, const char* name, const QImage& picture, QPoint at) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  label->setPixmap(QPixmap::fromImage(picture));
+  label->setGeometry(QRect(at, picture.size()));
+  return label;
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry, int border, QFrame::Shadow shadow) {
+  auto* p = new QFrame(parent);
+  p->setObjectName(QLatin1String(name));
+  p->setGeometry(geometry);
+  p->setFrameStyle(QFrame::Panel | shadow);
+  p->setLineWidth(border);
+  p->setAutoFillBackground(true);
+  p->hide();
+  return p;
 }

@@ -1,10 +1,13 @@
 #pragma once
-// The fonts, caption colours and labels the windows' layouts give their controls.
+// The fonts, caption colours, labels and panels the windows' layouts give their controls.
 #include <QFont>
+#include <QFrame>
 #include <QPoint>
 
 class QColor;
+class QImage;
 class QLabel;
+class QRect;
 class QString;
 class QWidget;
 
@@ -23,3 +26,10 @@ void SetTextColour(QWidget* widget, const QColor& colour, WhenDisabled disabled 
 
 // A label as the layouts place them: named, in its font, at its place, sized to its text.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at, const QFont& font);
+
+// A label showing a picture, named, at its place, as large as the picture.
+QLabel* MakePictureLabel(QWidget* parent, const char* name, const QImage& picture, QPoint at);
+
+// A panel of the layout, hidden until it is shown: a frame of `border` pixels, raised or
+// sunken, that paints its own background.
+QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry, int border, QFrame::Shadow shadow);

@@ -1,12 +1,14 @@
 #include "platform/widgets/help_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStringDecoder>
 #include <QTextBrowser>
 #include <QUrl>
@@ -292,4 +294,19 @@ void HelpWindow::followLink(const QUrl& url) {
 void HelpWindow::updateButtons() {
   BackButton->setEnabled(!back_.isEmpty());
   ForwardButton->setEnabled(!forward_.isEmpty());
+}
+
+void ConnectHelpKey(QWidget& window, std::function<void(int context)> onHelp) {
+  auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+  QObject::connect(key, &QShortcut::activated, &window, [&window, onHelp = std::move(onHelp)] {
+    int context = 0;
+    for (QWidget* w = QApplication::focusWidget(); w && w != &window; w = w->parentWidget()) {
+      const QVariant v = w->property("helpContext");
+      if (v.isValid()) {
+        context = v.toInt();
+        break;
+      }
+    }
+    onHelp(context);
+  });
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class HelpTextBrowser;
 class QPushButton;
@@ -79,3 +80,7 @@ class HelpWindow : public QWidget {
   QPushButton* ForwardButton = nullptr;
   QPushButton* CloseButton = nullptr;
 };
+
+// F1 on `window` asks for the help topic of the control with the focus, or of the nearest
+// of its containers that names one (the property "helpContext"); 0 is the contents.
+void ConnectHelpKey(QWidget& window, std::function<void(int context)> onHelp);

@@ -35,14 +35,17 @@ class TestMainLayout : public QObject {
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("enabled");
     const QString client = QStringLiteral("TMAINClient");
+    // The diagram's own controls: it lies at the client's corner, so their places are the
+    // client's too.
+    const QString diagram = QStringLiteral("HrDiagram");
     auto row = [](const char* name, const QString& parent, QRect place, const QString& text,
                   const QString& hint = QString(), bool visible = true, bool enabled = true) {
       QTest::newRow(name) << QString::fromLatin1(name) << parent << place << text << hint << visible
                           << enabled;
     };
-    row("HRStar", client, {344, 28, 7, 7}, "", "", false);
-    row("lbHr", client, {4, 4, 350, 33}, "Hertzsprung-Russell Diagram");
-    row("HRdia", client, {4, 36, 350, 272}, "");
+    row("HRStar", diagram, {344, 28, 7, 7}, "", "", false);
+    row("lbHr", diagram, {4, 4, 350, 33}, "Hertzsprung-Russell Diagram");
+    row("HRdia", diagram, {4, 36, 350, 272}, "");
     row("GB_FileOp", client, {372, 0, 241, 65}, "File Operations");
     row("GetDataButton", "GB_FileOp", {48, 20, 37, 37}, "", "Import star from file");
     row("SaveData", "GB_FileOp", {156, 20, 37, 37}, "", "Add this star to the file");
@@ -82,9 +85,9 @@ class TestMainLayout : public QObject {
     row("Label9", "PN_SpC", {12, 4, kAuto, kAuto}, "Spectral Class");
     row("SpcSelect2", "PN_SpC", {28, 23, 57, 178}, "");
     row("PN_HRInfo", client, {212, 37, 149, 65}, "", "", false);
-    row("XMark", client, {kAuto, 271, 2, 10}, "", "", false);
-    row("YMark1", client, {37, kAuto, 10, 1}, "", "", false);
-    row("YMark2", client, {280, kAuto, 10, 1}, "", "", false);
+    row("XMark", diagram, {kAuto, 271, 2, 10}, "", "", false);
+    row("YMark1", diagram, {37, kAuto, 10, 1}, "", "", false);
+    row("YMark2", diagram, {280, kAuto, 10, 1}, "", "", false);
   }
   void controls() {
     QFETCH(QString, name);

@@ -201,7 +201,7 @@ class TestMainMenus : public QObject {
   void relativeSize() {
     MainWindowFixture f;
     QTest::mouseClick(f.find("SizeButton"), Qt::LeftButton);
-    SizeView& view = f.program().sizeView();
+    SizeView& view = As<SizeView>(f.program().sizeView());
     QVERIFY(view.isVisible());
     QVERIFY(!view.isModal());
     // Right of the main window where the screen has room for it, else against the
@@ -267,7 +267,7 @@ class TestMainMenus : public QObject {
         QTest::keyClick(edit, Qt::Key_Return);
       } else if (modal == &f.program().scaleModel()) {
         seen << modal->findChild<QLabel*>("LB_Radius3")->text();
-        f.program().scaleModel().reject();
+        As<ScaleModelView>(f.program().scaleModel()).reject();
       } else if (modal == &f.program().report()) {
         seen << modal->findChild<QLabel*>("LB_Radius")->text() << modal->findChild<QLabel*>("LB_SpectralClass")->text();
         QTest::mouseClick(modal->findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
@@ -298,8 +298,8 @@ class TestMainMenus : public QObject {
     // What the command recorded or showed is that star.
     const QString radius1 = f.text("LB_Radius1");
     if (command == QLatin1String("Plot")) {
-      QCOMPARE(f.window().PlotCount, qint16(1));
-      const QString entry = f.window().PlotList.Entry(0);
+      QCOMPARE(Diagram(f.window()).plotCount(), qint16(1));
+      const QString entry = Diagram(f.window()).plotList().Entry(0);
       QCOMPARE(entry.mid(PlotField::RadiusAt, PlotField::RadiusWidth).trimmed(), star.StarRadiusText.trimmed());
       QVERIFY(entry.mid(PlotField::ClassAt, PlotField::ClassWidth).startsWith(star.StarSpectralClass + ' '));
     } else if (command.startsWith(QLatin1String("Save"))) {
@@ -313,7 +313,7 @@ class TestMainMenus : public QObject {
       QCOMPARE(seen.value(0), "Theoretical Radius:  " + radius1);
       QVERIFY(seen.value(1).startsWith("Spectral Class:  " + star.StarSpectralClass));
     } else if (command == QLatin1String("Print")) {
-      ReportWindow& report = f.program().report();
+      ReportWindow& report = As<ReportWindow>(f.program().report());
       QVERIFY(report.isVisible());
       QCOMPARE(report.findChild<QLabel*>("LB_Radius")->text(), "Theoretical Radius:  " + radius1);
       report.hide();
@@ -347,7 +347,7 @@ class TestMainMenus : public QObject {
     f.window().activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &f.window());
     QTimer::singleShot(0, [&] {
-      if (QApplication::activeModalWidget() == &f.program().report()) f.program().report().reject();
+      if (QApplication::activeModalWidget() == &f.program().report()) As<ReportWindow>(f.program().report()).reject();
     });
     if (command == QLatin1String("Plot")) QTest::mouseClick(f.find("PlotButton"), Qt::LeftButton);
     else if (command == QLatin1String("Info")) QTest::mouseClick(f.find("InfoButton"), Qt::LeftButton);
@@ -356,7 +356,7 @@ class TestMainMenus : public QObject {
     SetPrintDialogHook(oldHook);
     QCOMPARE(f.program().star().StarLabel, QStringLiteral("Vega"));
     QCOMPARE(f.window().windowTitle(), QStringLiteral("Kelvane:  Vega"));
-    QCOMPARE(f.window().PlotCount, qint16(command == QLatin1String("Plot") ? 2 : 1));
+    QCOMPARE(Diagram(f.window()).plotCount(), qint16(command == QLatin1String("Plot") ? 2 : 1));
     f.program().report().hide();
     f.program().sizeView().hide();
   }
@@ -372,7 +372,7 @@ class TestMainMenus : public QObject {
     QTimer::singleShot(100, [&] {
       QWidget* modal = QApplication::activeModalWidget();
       wasModal = modal == &f.program().scaleModel();
-      f.program().scaleModel().reject();
+      As<ScaleModelView>(f.program().scaleModel()).reject();
     });
     QTest::mouseClick(f.find("ScaleButton"), Qt::LeftButton);
     QVERIFY(wasModal);

@@ -64,12 +64,12 @@ void TestStartup::windowsCreatedHidden() {
   QVERIFY(QTest::qWaitForWindowExposed(&p.intro()));
   QVERIFY(!p.mainWindow().isVisible());
   // Nothing of the first showing has run yet.
-  QCOMPARE(f.main().ReferenceList.Count(), 0);
+  QCOMPARE(Diagram(f.main()).referenceList().Count(), 0);
 }
 
 void TestStartup::titleWindow() {
   ProgramFixture f;
-  TitleWindow& intro = f.program().intro();
+  TitleWindow& intro = As<TitleWindow>(f.program().intro());
   f.program().start();
   QVERIFY(QTest::qWaitForWindowExposed(&intro));
   QCOMPARE(intro.windowTitle(), QStringLiteral("Kelvane for Windows "));
@@ -107,7 +107,7 @@ void TestStartup::titleWindow() {
 
 void TestStartup::titleGivesWayAfterItsTime() {
   ProgramFixture f;
-  TitleWindow& intro = f.program().intro();
+  TitleWindow& intro = As<TitleWindow>(f.program().intro());
   intro.SetTitleInterval(100);
   f.program().start();
   QVERIFY(QTest::qWaitForWindowExposed(&intro));
@@ -132,7 +132,7 @@ void TestStartup::titleGivesWayOnInput_data() {
 void TestStartup::titleGivesWayOnInput() {
   QFETCH(QString, how);
   ProgramFixture f;
-  TitleWindow& intro = f.program().intro();
+  TitleWindow& intro = As<TitleWindow>(f.program().intro());
   f.program().start();
   QVERIFY(QTest::qWaitForWindowExposed(&intro));
   if (how == QLatin1String("window"))
@@ -150,12 +150,12 @@ void TestStartup::titleGivesWayOnInput() {
   VerifySun(f);
   // The stopped timer never fires again: the main window's first showing ran once.
   QTest::qWait(50);
-  QCOMPARE(f.main().ReferenceList.Count(), 11);
+  QCOMPARE(Diagram(f.main()).referenceList().Count(), 11);
 }
 
 void TestStartup::aboutBoxBlocksMainWindow() {
   ProgramFixture f;
-  TitleWindow& intro = f.program().intro();
+  TitleWindow& intro = As<TitleWindow>(f.program().intro());
   f.program().start();
   QVERIFY(QTest::qWaitForWindowExposed(&intro));
   QTest::mouseClick(&intro, Qt::LeftButton, {}, QPoint(280, 150));
@@ -171,7 +171,7 @@ void TestStartup::aboutBoxBlocksMainWindow() {
   QTest::mouseClick(ControlOf<QPushButton>(w, "PlotButton"), Qt::LeftButton);
   QCoreApplication::processEvents();
   QVERIFY(!f.program().query().isVisible());
-  QCOMPARE(w.PlotCount, qint16(0));
+  QCOMPARE(Diagram(w).plotCount(), qint16(0));
   QTest::keyClicks(ControlOf<QLineEdit>(w, "EB_Temp"), QStringLiteral("9"));
   QCOMPARE(ControlOf<QLineEdit>(w, "EB_Temp")->text(), QStringLiteral(" 5,800"));
 
@@ -179,7 +179,7 @@ void TestStartup::aboutBoxBlocksMainWindow() {
   QVERIFY(!intro.isVisible());
   QVERIFY(w.isEnabled());
   QVERIFY(f.plot(QStringLiteral("After")));
-  QCOMPARE(w.PlotCount, qint16(1));
+  QCOMPARE(Diagram(w).plotCount(), qint16(1));
 
   // Shown again, a click on it closes it too.
   ControlOf<QAction>(w, "About1")->trigger();
@@ -271,7 +271,7 @@ void TestStartup::badCatalogue() {
     QCOMPARE(messages.messages()[0].buttons, MsgButtons::OK);
     QVERIFY(!messages.lastText().isEmpty());
     // The rest of the first showing is skipped: the design values stay.
-    QCOMPARE(w.ReferenceList.Count(), 0);
+    QCOMPARE(Diagram(w).referenceList().Count(), 0);
     QCOMPARE(ControlOf<QLineEdit>(w, "EB_Temp")->text(), QStringLiteral(" 5800"));
   } else {
     QCOMPARE(messages.count(), 0);
@@ -282,7 +282,7 @@ void TestStartup::badCatalogue() {
   f.typeTemperature(QStringLiteral("10000"));
   QCOMPARE(ControlOf<QPushButton>(w, "SpectralButton")->text(), QStringLiteral("B9.5"));
   QVERIFY(f.plot(QStringLiteral("Works")));
-  QCOMPARE(w.PlotCount, qint16(1));
+  QCOMPARE(Diagram(w).plotCount(), qint16(1));
 }
 
 void TestStartup::closingMainWindowEndsProgram_data() {
@@ -295,7 +295,7 @@ void TestStartup::closingMainWindowEndsProgram() {
   QFETCH(QString, how);
   ProgramFixture f;
   Program& p = f.program();
-  p.intro().SetTitleInterval(10);
+  As<TitleWindow>(p.intro()).SetTitleInterval(10);
   p.start();
   QTRY_VERIFY(f.main().isVisible());
   // A help window and a secondary window are open; the program ends all the same.
@@ -341,7 +341,7 @@ void TestStartup::closingTitleWindowKeepsProgram() {
   QFETCH(QString, how);
   ProgramFixture f;
   Program& p = f.program();
-  TitleWindow& intro = p.intro();
+  TitleWindow& intro = As<TitleWindow>(p.intro());
   p.start();
   QVERIFY(QTest::qWaitForWindowExposed(&intro));
   MainWindow& w = f.main();
@@ -372,10 +372,10 @@ void TestStartup::closingTitleWindowKeepsProgram() {
   QVERIFY(w.isEnabled());
   QVERIFY(!TitleTimer(intro)->isActive());
   VerifySun(f);
-  QCOMPARE(w.PlotCount, qint16(about ? 1 : 0));
+  QCOMPARE(Diagram(w).plotCount(), qint16(about ? 1 : 0));
   // The main window takes input again, and the About box comes back with its button.
   f.plot(QStringLiteral("After"));
-  QCOMPARE(w.PlotCount, qint16(about ? 2 : 1));
+  QCOMPARE(Diagram(w).plotCount(), qint16(about ? 2 : 1));
   ControlOf<QAction>(w, "About1")->trigger();
   QVERIFY(QTest::qWaitForWindowExposed(&intro));
   QVERIFY(OkButton(intro)->isVisible());

@@ -86,7 +86,7 @@ class Walk : public QObject {
   }
 
   bool CheckRules() {
-    MainWindow& w = p_.mainWindow();
+    MainWindow& w = As<MainWindow>(p_.mainWindow());
     if (w.isVisible()) mainShown_ = true;
     if (mainShown_ && !w.isVisible()) return Fail(QStringLiteral("the main window is gone"));
     if (!w.isEnabled() && !p_.intro().isVisible()) return Fail(QStringLiteral("the main window is disabled with no About box"));
@@ -249,7 +249,7 @@ class Walk : public QObject {
 
   // A press held on a star of the diagram, or on the diagram itself.
   void Hold() {
-    MainWindow& w = p_.mainWindow();
+    MainWindow& w = As<MainWindow>(p_.mainWindow());
     QList<QWidget*> stars;
     for (QWidget* s : w.centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
       if (s->isVisible() && (s->objectName() == QLatin1String("PlottedStar") || s->objectName() == QLatin1String("ReferenceStar")))
@@ -337,7 +337,7 @@ class TestStress : public QObject {
       QFile::copy(QDir(RunDir()).filePath(QLatin1String(file)), f.path(QLatin1String(file)));
     Program& p = f.program();
     // Long enough for the first steps to act on the title picture.
-    p.intro().SetTitleInterval(200);
+    As<TitleWindow>(p.intro()).SetTitleInterval(200);
     // The walk never chooses File, Close, the one command that ends the program; the
     // test ends with it.
     ControlOf<QAction>(f.main(), "Close1")->setEnabled(false);

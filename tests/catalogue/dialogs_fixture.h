@@ -68,9 +68,9 @@ class DialogsFixture : public ProgramFixture {
   DialogsFixture(const DialogsFixture&) = delete;
   DialogsFixture& operator=(const DialogsFixture&) = delete;
 
-  DataEntryDialog& entry() { return program().dataEntry(); }
-  CatalogueBrowser& browser() { return program().browser(); }
-  UndeleteDialog& undelete() { return program().undelete(); }
+  DataEntryDialog& entry() { return As<DataEntryDialog>(program().dataEntry()); }
+  CatalogueBrowser& browser() { return As<CatalogueBrowser>(program().browser()); }
+  UndeleteDialog& undelete() { return As<UndeleteDialog>(program().undelete()); }
   MessageRecorder& messages() { return recorder_; }
 
   QString cataloguePath() const { return path(QStringLiteral("HRData.Dat")); }

@@ -70,7 +70,7 @@ class TestBrowser : public QObject {
                            const std::function<void(UndeleteDialog&)>& inside) {
     bool ran = false;
     QTimer::singleShot(0, &fx.undelete(), [&] {
-      UndeleteDialog& u = fx.undelete();
+      UndeleteDialog& u = As<UndeleteDialog>(fx.undelete());
       if (!u.isVisible()) return;
       ran = true;
       // Done is pressed however `inside` ends, a failed check included.
@@ -511,7 +511,7 @@ class TestBrowser : public QObject {
     fx.browser().close();
     QVERIFY(!fx.browser().isVisible());
 
-    ReportWindow& report = fx.program().report();
+    ReportWindow& report = As<ReportWindow>(fx.program().report());
     QStringList texts;
     QTimer::singleShot(0, &report, [&] {
       for (const char* name : {"LB_Name", "LB_Name2", "LB_SpectralClass", "Cmt0"})
@@ -523,8 +523,8 @@ class TestBrowser : public QObject {
                                  "Spectral Class:  G2 III", "Applied giant"}));
 
     QTest::mouseClick(ControlOf<QPushButton>(fx.main(), "PlotButton"), Qt::LeftButton);
-    QCOMPARE(fx.main().PlotList.Count(), 1);
-    QCOMPARE(fx.main().PlotList.Entry(0).mid(36, 8), QStringLiteral("G2 III  "));
+    QCOMPARE(Diagram(fx.main()).plotList().Count(), 1);
+    QCOMPARE(Diagram(fx.main()).plotList().Entry(0).mid(36, 8), QStringLiteral("G2 III  "));
     QCOMPARE(fx.messages().count(), 0);
   }
 

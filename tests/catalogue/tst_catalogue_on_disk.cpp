@@ -56,7 +56,7 @@ QStringList Entries(const QString& folder) {
 void VerifySun(DialogsFixture& fx) {
   QCOMPARE(ControlOf<QPushButton>(fx.main(), "SpectralButton")->text(), QStringLiteral("G2"));
   QCOMPARE(ControlOf<QLineEdit>(fx.main(), "EB_Temp")->text(), QStringLiteral(" 5,800"));
-  QCOMPARE(fx.main().ReferenceList.Count(), 11);
+  QCOMPARE(Diagram(fx.main()).referenceList().Count(), 11);
 }
 
 QString Preview(DialogsFixture& fx, const char* label) { return TrimTrailingSpaces(fx.previewText(label)); }

@@ -106,9 +106,9 @@ void TestPlotting::referenceStars() {
   ProgramFixture f;
   QVERIFY(f.showMain());
   MainWindow& w = f.main();
-  QCOMPARE(w.ReferenceList.Count(), 11);
+  QCOMPARE(Diagram(w).referenceList().Count(), 11);
   QCOMPARE(f.images("ReferenceStar").size(), 11);
-  QCOMPARE(w.PlotCount, qint16(0));
+  QCOMPARE(Diagram(w).plotCount(), qint16(0));
 
   QLabel* image = f.imageWithHint(name);
   QVERIFY(image);
@@ -116,7 +116,7 @@ void TestPlotting::referenceStars() {
   QCOMPARE(image->geometry(), QRect(column + 1, row - 3, 7, 7));
   QCOMPARE(PictureOf(image), FileImage(f.path(picture)));
 
-  const QString entry = w.ReferenceList.Entry(w.ReferenceList.IndexOfImage(image));
+  const QString entry = Diagram(w).referenceList().Entry(Diagram(w).referenceList().IndexOfImage(image));
   QCOMPARE(entry.size(), 67);
   QCOMPARE(entry.left(25).trimmed(), name);
   QCOMPARE(entry.mid(36, 8), classText.leftJustified(8));
@@ -130,7 +130,7 @@ void TestPlotting::sunReferenceEntry() {
   const QString expected = QStringLiteral("Sun") + QString(22, ' ') + QStringLiteral("  4.83") +
                            QStringLiteral(" 5800") + QStringLiteral("G2 V    ") + QStringLiteral(" 186") +
                            QStringLiteral(" 166") + QStringLiteral("1") + QString(14, ' ');
-  const QString entry = f.main().ReferenceList.Entry(9);
+  const QString entry = Diagram(f.main()).referenceList().Entry(9);
   QCOMPARE(entry.size(), expected.size());
   for (int i = 0; i < expected.size(); ++i)
     QVERIFY2(entry[i] == expected[i], qPrintable(QStringLiteral("character %1 of '%2'").arg(i + 1).arg(entry)));
@@ -146,24 +146,24 @@ void TestPlotting::fiftyPlotsThenWarningThenClear() {
   QVERIFY(f.plot(QStringLiteral("Star")));  // asks once; the label stays for the next plots
   for (int i = 1; i < 50; ++i) QVERIFY(!f.plot());
   QCOMPARE(messages.count(), 0);
-  QCOMPARE(w.PlotCount, qint16(50));
+  QCOMPARE(Diagram(w).plotCount(), qint16(50));
   QCOMPARE(f.images("PlottedStar").size(), 50);
   QVERIFY(ControlOf<QPushButton>(w, "HRClearButton")->isEnabled());
-  const QStringList before = w.PlotList.Entries();
+  const QStringList before = Diagram(w).plotList().Entries();
 
   f.plot();
   QCOMPARE(messages.count(), 1);
   QCOMPARE(messages.lastText(), QString::fromLatin1(kLimitWarning));
   QCOMPARE(messages.messages().back().kind, MsgKind::Warning);
   QCOMPARE(messages.messages().back().buttons, MsgButtons::OK);
-  QCOMPARE(w.PlotCount, qint16(50));
-  QCOMPARE(w.PlotList.Entries(), before);
+  QCOMPARE(Diagram(w).plotCount(), qint16(50));
+  QCOMPARE(Diagram(w).plotList().Entries(), before);
   QCOMPARE(f.images("PlottedStar").size(), 50);
   QCOMPARE(w.windowTitle(), QStringLiteral("Kelvane:  Star"));  // the caption step still runs
 
   QTest::mouseClick(ControlOf<QPushButton>(w, "HRClearButton"), Qt::LeftButton);
-  QCOMPARE(w.PlotCount, qint16(0));
-  QCOMPARE(w.PlotList.Count(), 0);
+  QCOMPARE(Diagram(w).plotCount(), qint16(0));
+  QCOMPARE(Diagram(w).plotList().Count(), 0);
   QTRY_COMPARE(f.images("PlottedStar").size(), 0);
   QVERIFY(!ControlOf<QPushButton>(w, "HRClearButton")->isEnabled());
   QCOMPARE(w.windowTitle(), QStringLiteral("Kelvane"));
@@ -173,9 +173,9 @@ void TestPlotting::fiftyPlotsThenWarningThenClear() {
   QVERIFY(f.plot(QStringLiteral("Again")));  // the label was forgotten: asked again
   for (int i = 1; i < 50; ++i) f.plot();
   QCOMPARE(messages.count(), 1);
-  QCOMPARE(w.PlotCount, qint16(50));
+  QCOMPARE(Diagram(w).plotCount(), qint16(50));
   QCOMPARE(f.images("PlottedStar").size(), 50);
-  QCOMPARE(w.ReferenceList.Count(), 11);
+  QCOMPARE(Diagram(w).referenceList().Count(), 11);
 }
 
 void TestPlotting::labelDialog_data() {
@@ -200,12 +200,12 @@ void TestPlotting::labelDialog() {
   MainWindow& w = f.main();
   QVERIFY(f.plot(typed));
   QCOMPARE(f.program().star().StarLabel, label);
-  QCOMPARE(w.PlotList.Count(), 1);
-  QLabel* image = qobject_cast<QLabel*>(w.PlotList.Image(0));
+  QCOMPARE(Diagram(w).plotList().Count(), 1);
+  QLabel* image = qobject_cast<QLabel*>(Diagram(w).plotList().Image(0));
   QVERIFY(image && image->isVisible());
   QCOMPARE(image->toolTip(), hint);
   QCOMPARE(image->geometry(), QRect(187, 163, 7, 7));  // the Sun: column 186, row 166
-  QCOMPARE(w.PlotList.Entry(0).left(25), hint.leftJustified(25));
+  QCOMPARE(Diagram(w).plotList().Entry(0).left(25), hint.leftJustified(25));
   if (label.isEmpty()) {
     QCOMPARE(w.windowTitle(), QStringLiteral("Kelvane"));
     QCOMPARE(f.program().scaleModel().windowTitle(), QStringLiteral("Solar System Scale Model"));
@@ -220,7 +220,7 @@ void TestPlotting::labelKeptUntilRecalculation() {
   QVERIFY(f.showMain());
   QVERIFY(f.plot(QStringLiteral("First")));
   QVERIFY(!f.plot());  // same star, same name
-  QCOMPARE(f.main().PlotList.Entry(1).left(5), QStringLiteral("First"));
+  QCOMPARE(Diagram(f.main()).plotList().Entry(1).left(5), QStringLiteral("First"));
   f.typeTemperature(QStringLiteral("3000"));
   // A changed star is asked for a new name, and the dialog starts empty.
   auto* edit = f.program().query().findChild<QLineEdit*>(QStringLiteral("EB_PlotQuery"));
@@ -228,8 +228,8 @@ void TestPlotting::labelKeptUntilRecalculation() {
   QTimer::singleShot(0, edit, [&] { shown = edit->text(); });
   QVERIFY(f.plot(QStringLiteral("Second")));
   QCOMPARE(shown, QString());
-  QCOMPARE(f.main().PlotList.Entry(2).left(6), QStringLiteral("Second"));
-  QCOMPARE(f.main().PlotList.Entry(2).mid(31, 5), QStringLiteral(" 3000"));
+  QCOMPARE(Diagram(f.main()).plotList().Entry(2).left(6), QStringLiteral("Second"));
+  QCOMPARE(Diagram(f.main()).plotList().Entry(2).mid(31, 5), QStringLiteral(" 3000"));
 }
 
 void TestPlotting::catalogueLuminosityClass() {
@@ -241,12 +241,12 @@ void TestPlotting::catalogueLuminosityClass() {
   star.StarFromCatalogue = true;
   star.StarLabel = QStringLiteral("Catalogued");
   QVERIFY(!f.plot());
-  QCOMPARE(f.main().PlotList.Entry(0).mid(36, 8), QStringLiteral("G2 III  "));
+  QCOMPARE(Diagram(f.main()).plotList().Entry(0).mid(36, 8), QStringLiteral("G2 III  "));
   // Any change of the star ends that: the estimate is used again.
   f.typeTemperature(QStringLiteral("5800"));
   QVERIFY(!star.StarFromCatalogue);
   f.plot(QStringLiteral("Estimated"));
-  QCOMPARE(f.main().PlotList.Entry(1).mid(36, 8), QStringLiteral("G2 V    "));
+  QCOMPARE(Diagram(f.main()).plotList().Entry(1).mid(36, 8), QStringLiteral("G2 V    "));
 }
 
 void TestPlotting::pictureFallback_data() {
@@ -286,7 +286,7 @@ void TestPlotting::pictureFallback() {
   f.typeTemperature(QStringLiteral("3000"));
   f.plot(QStringLiteral("Red dwarf"));
   QCOMPARE(messages.count(), 0);  // silently
-  QLabel* image = qobject_cast<QLabel*>(f.main().PlotList.Image(0));
+  QLabel* image = qobject_cast<QLabel*>(Diagram(f.main()).plotList().Image(0));
   QVERIFY(image);
   const QImage shown = PictureOf(image);
   const QImage expected = useTemplate ? PictureOf(ControlOf<QLabel>(f.main(), "HRStar")) : redImage;
@@ -395,16 +395,16 @@ void TestPlotting::referenceStarsMenu() {
 
   ControlOf<QAction>(w, "ShowReferenceStars1")->trigger();
   QVERIFY(!ControlOf<QAction>(w, "ShowReferenceStars1")->isChecked());
-  QCOMPARE(w.ReferenceList.Count(), 0);
+  QCOMPARE(Diagram(w).referenceList().Count(), 0);
   QTRY_COMPARE(f.images("ReferenceStar").size(), 0);
   QCOMPARE(f.images("PlottedStar").size(), 1);
 
   ControlOf<QAction>(w, "ShowReferenceStars1")->trigger();
   QVERIFY(ControlOf<QAction>(w, "ShowReferenceStars1")->isChecked());
-  QCOMPARE(w.ReferenceList.Count(), 11);
+  QCOMPARE(Diagram(w).referenceList().Count(), 11);
   QCOMPARE(f.images("ReferenceStar").size(), 11);
   QVERIFY(f.imageWithHint(QStringLiteral("Barnard's Star")));
-  QCOMPARE(w.PlotCount, qint16(1));
+  QCOMPARE(Diagram(w).plotCount(), qint16(1));
 
   // The current star, its marker, its name and the readouts are untouched.
   QCOMPARE(w.windowTitle(), title);

@@ -88,7 +88,7 @@ void TestPointer::moves() {
   QTest::mouseMove(ControlOf<QLabel>(w, "HRdia"), at);
   if (!inside) {
     QVERIFY(NothingShown(w));
-    QCOMPARE(w.DiagramPointer, QPoint(100, 120));
+    QCOMPARE(Diagram(w).pointer(), QPoint(100, 120));
     return;
   }
   QVERIFY(ReadoutShown(w));
@@ -99,7 +99,7 @@ void TestPointer::moves() {
   QCOMPARE(ControlOf<QLabel>(w, "XMark")->geometry(), QRect(at.x() + 4, 271, 2, 10));
   QCOMPARE(ControlOf<QLabel>(w, "YMark1")->geometry(), QRect(37, at.y() + 36, 10, 1));
   QCOMPARE(ControlOf<QLabel>(w, "YMark2")->geometry(), QRect(280, at.y() + 36, 10, 1));
-  QCOMPARE(w.DiagramPointer, at);
+  QCOMPARE(Diagram(w).pointer(), at);
   // The readout panel lies above the "Data" group box.
   QWidget* top = w.centralWidget()->childAt(QPoint(20, 330));
   QVERIFY(top == ControlOf<QFrame>(w, "PN_CV") || ControlOf<QFrame>(w, "PN_CV")->isAncestorOf(top));
@@ -126,7 +126,7 @@ void TestPointer::clickBeforeAnyMove() {
   ProgramFixture f;
   QVERIFY(f.showMain());
   MainWindow& w = f.main();
-  QCOMPARE(w.DiagramPointer, QPoint(0, 0));
+  QCOMPARE(Diagram(w).pointer(), QPoint(0, 0));
   QTest::mouseClick(ControlOf<QLabel>(w, "HRdia"), Qt::LeftButton, {}, QPoint(10, 260));
   QCOMPARE(ControlOf<QLineEdit>(w, "EB_Temp")->text(), QStringLiteral(" 45,000"));
   QCOMPARE(ControlOf<QPushButton>(w, "SpectralButton")->text(), QStringLiteral("O5"));
@@ -214,7 +214,7 @@ void TestPointer::otherMoves() {
   QTest::mouseMove(ControlOf<QLabel>(w, "HRdia"), QPoint(151, 150));
   QTest::mouseMove(ControlOf<QLabel>(w, "lbHr"), QPoint(100, 10));
   QVERIFY(NothingShown(w));
-  QCOMPARE(w.DiagramPointer, QPoint(151, 150));
+  QCOMPARE(Diagram(w).pointer(), QPoint(151, 150));
 }
 
 void TestPointer::markerFollowsTheStar_data() {
@@ -245,7 +245,7 @@ void TestPointer::markerFollowsTheStar() {
   QTest::keyClicks(edit, typed);
   QTest::keyClick(edit, Qt::Key_Return);
   QVERIFY(f.plot(QStringLiteral("Here")));
-  QLabel* star = qobject_cast<QLabel*>(w.PlotList.Image(0));
+  QLabel* star = qobject_cast<QLabel*>(Diagram(w).plotList().Image(0));
   QVERIFY(star);
   const QPoint centre = topLeft + QPoint(6, 5);
   QCOMPARE(w.centralWidget()->childAt(centre), star);
@@ -260,7 +260,7 @@ void TestPointer::markerFollowsTheStar() {
 }
 
 void TestPointer::legendPicture() {
-  const QImage legend = MainWindow::MakeLegendImage();
+  const QImage legend = HrDiagram::MakeLegendImage();
   QCOMPARE(legend.size(), QSize(150, 80));
   QCOMPARE(legend.pixel(0, 79), qRgb(0, 0, 0));
   // Somewhere in the title, white text.

@@ -192,7 +192,7 @@ class TestInstallPrefix : public QObject {
     {
       ProgramFixture started(working.path(), where);
       Program& program = started.program();
-      MainWindow& main = program.mainWindow();
+      MainWindow& main = As<MainWindow>(program.mainWindow());
       main.show();
       QVERIFY(QTest::qWaitForWindowExposed(&main));
       QCOMPARE(main.findChild<QAbstractButton*>("SpectralButton")->text(), QString("G2"));

@@ -16,6 +16,7 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
+#include "diagram/hr_diagram.h"
 #include "diagram/star_label_dialog.h"
 #include "tests/support/controls.h"
 
@@ -23,6 +24,15 @@ inline const char* const kStarPictureFiles[] = {"RStar.bmp", "OrStar.bmp", "YSta
 
 // The run folder the build staged: the programs and every file they read.
 inline QString RunDir() { return qEnvironmentVariable("KVN_RUN_DIR"); }
+
+// A window of the program as the class it is.
+template <typename Window>
+Window& As(QWidget& window) {
+  return *qobject_cast<Window*>(&window);
+}
+
+// The main window's diagram.
+inline HrDiagram& Diagram(QWidget& mainWindow) { return *mainWindow.findChild<HrDiagram*>(); }
 
 class ProgramFixture {
  public:
@@ -60,7 +70,7 @@ class ProgramFixture {
   }
   // Ends the calculator, its windows going in their order.
   void end() { program_.reset(); }
-  MainWindow& main() { return program().mainWindow(); }
+  MainWindow& main() { return As<MainWindow>(program().mainWindow()); }
 
   // Shows the main window (its first showing plots the reference stars and the Sun).
   bool showMain() {
@@ -72,7 +82,7 @@ class ProgramFixture {
   // Returns whether the dialog was asked.
   bool plot(const QString& label = QString()) {
     bool asked = false;
-    StarLabelDialog& query = program().query();
+    QWidget& query = program().query();
     QTimer::singleShot(0, &query, [&] {
       if (!query.isVisible()) return;
       asked = true;

@@ -133,7 +133,7 @@ class TestReport : public QObject {
  private slots:
   void layout() {
     CalculatorFixture calc;
-    ReportWindow& report = calc.program().report();
+    ReportWindow& report = As<ReportWindow>(calc.program().report());
     QCOMPARE(report.objectName(), QStringLiteral("TPrintForm"));
     QCOMPARE(report.windowTitle(), QStringLiteral("Kelvane Report"));
     QCOMPARE(report.minimumSize(), QSize(548, 564));
@@ -174,7 +174,7 @@ class TestReport : public QObject {
   void theSunThroughTheInfoButton() {
     CalculatorFixture calc;
     QVERIFY(calc.showMain());
-    ReportWindow& report = calc.program().report();
+    ReportWindow& report = As<ReportWindow>(calc.program().report());
     bool modal = false;
     QStringList texts;
     bool secondName = true;
@@ -201,7 +201,7 @@ class TestReport : public QObject {
     CalculatorFixture calc;
     QVERIFY(calc.showMain());
     QVERIFY(calc.enterStar("3400", "1000"));
-    ReportWindow& report = calc.program().report();
+    ReportWindow& report = As<ReportWindow>(calc.program().report());
     report.show();
     const QString mv = calc.control<QLineEdit>("EB_Mv")->text();
     const QString temp = calc.control<QLineEdit>("EB_Temp")->text();
@@ -230,7 +230,7 @@ class TestReport : public QObject {
     QVERIFY(calc.enterStar("10000", "10"));  // about 1.2 solar radii: a gap of the table
     const CurrentStar& star = calc.program().star();
     QVERIFY(EstimateLuminosityClass(star.StarTemperature, star.StarRadius).trimmed().startsWith('?'));
-    ReportWindow& report = calc.program().report();
+    ReportWindow& report = As<ReportWindow>(calc.program().report());
     report.show();
     QCOMPARE(Caption(report, "LB_SpectralClass"),
              "Spectral Class:  " + calc.control<QAbstractButton>("SpectralButton")->text());
@@ -255,7 +255,7 @@ class TestReport : public QObject {
     // A record left in the buffer from earlier is not this star's.
     calc.program().catalogue().CurrentRecord.StarName = "Rigel";
     calc.program().catalogue().CurrentRecord.Remarks[0] = "Blue supergiant";
-    ReportWindow& report = calc.program().report();
+    ReportWindow& report = As<ReportWindow>(calc.program().report());
     report.show();
     QCOMPARE(Caption(report, "LB_Name"), name);
     QVERIFY(!Shown(report, "LB_Name2"));
@@ -306,7 +306,7 @@ class TestReport : public QObject {
     calc.program().star().StarFromCatalogue = true;
     calc.program().star().setLabel("Something else");
 
-    ReportWindow& report = calc.program().report();
+    ReportWindow& report = As<ReportWindow>(calc.program().report());
     report.show();
     QCOMPARE(Caption(report, "LB_Name"), "Star Name:  " + starName);
     QCOMPARE(Shown(report, "LB_Name2"), !secondName.isEmpty());
@@ -343,7 +343,7 @@ class TestReport : public QObject {
     QFETCH(bool, solid);
     CalculatorFixture calc;
     calc.program().star().StarRadius = radius;
-    ReportWindow& report = calc.program().report();
+    ReportWindow& report = As<ReportWindow>(calc.program().report());
     const QImage box = report.grab(QRect(120, 160, 300, 225)).toImage();
     int white = 0, black = 0;
     for (int y = centre.y() - half; y <= centre.y() + half; ++y)
@@ -405,7 +405,7 @@ class TestReport : public QObject {
     MessageRecorder messages;
     const QString pdf = calc.folder() + "/report.pdf";
     PrintToFile dialog(pdf, false);
-    ReportWindow& report = calc.program().report();
+    ReportWindow& report = As<ReportWindow>(calc.program().report());
     report.show();
     QVERIFY(QTest::qWaitForWindowExposed(&report));
     QTest::mouseClick(report.findChild<QPushButton*>("PrintButton"), Qt::LeftButton);
@@ -426,7 +426,7 @@ class TestReport : public QObject {
     MessageRecorder messages;
     const QString pdf = calc.folder() + "/report.pdf";
     PrintToFile dialog(pdf);
-    ReportWindow& report = calc.program().report();
+    ReportWindow& report = As<ReportWindow>(calc.program().report());
     report.show();
     QVERIFY(QTest::qWaitForWindowExposed(&report));
     auto* print = report.findChild<QPushButton*>("PrintButton");
@@ -491,7 +491,7 @@ class TestReport : public QObject {
     MessageRecorder messages;
     if (!typed.isEmpty()) {
       // Typed into the data-entry dialog's remarks, as it breaks them into lines.
-      DataEntryDialog& entry = calc.program().dataEntry();
+      DataEntryDialog& entry = As<DataEntryDialog>(calc.program().dataEntry());
       entry.ShowModal();
       auto* memo = entry.findChild<RemarksMemo*>("Mem_Remarks");
       QVERIFY(memo);
@@ -512,7 +512,7 @@ class TestReport : public QObject {
       lines = QStringList(5, kUnderscores);
     }
 
-    ReportWindow& report = calc.program().report();
+    ReportWindow& report = As<ReportWindow>(calc.program().report());
     report.show();
     QVERIFY(QTest::qWaitForWindowExposed(&report));
     const QImage shot = report.grab().toImage();
@@ -567,7 +567,7 @@ class TestReport : public QObject {
     auto* printItem = calc.main().findChild<QAction*>("Print1");
     QVERIFY(printItem);
     printItem->trigger();
-    ReportWindow& report = calc.program().report();
+    ReportWindow& report = As<ReportWindow>(calc.program().report());
     QVERIFY(report.isVisible());
     QCOMPARE(dialog.asked(), 1);  // the Print button was pressed at once
     QVERIFY(QApplication::activeModalWidget() == nullptr);

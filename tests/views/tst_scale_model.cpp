@@ -30,7 +30,7 @@ class TestScaleModel : public QObject {
  private slots:
   void windowAndControls() {
     CalculatorFixture calc;
-    ScaleModelView& scale = calc.program().scaleModel();
+    ScaleModelView& scale = As<ScaleModelView>(calc.program().scaleModel());
     QCOMPARE(scale.objectName(), QStringLiteral("TScale"));
     QCOMPARE(scale.windowTitle(), QStringLiteral("Solar System Scale Model"));
     QCOMPARE(scale.minimumSize(), QSize(370, 345));
@@ -75,7 +75,7 @@ class TestScaleModel : public QObject {
     CalculatorFixture calc;
     calc.program().star().StarRadius = radius;
     calc.program().star().StarTemperature = 3400;
-    ScaleModelView& scale = calc.program().scaleModel();
+    ScaleModelView& scale = As<ScaleModelView>(calc.program().scaleModel());
     scale.ShowStar();  // told of the star set here, as the recalculation tells it
     const QImage shot = scale.grab().toImage();
     QCOMPARE(ShownSymbols(scale), symbols);
@@ -115,7 +115,7 @@ class TestScaleModel : public QObject {
     const QString length = calc.control<QLabel>("LB_Radius2")->text();
     QVERIFY(!length.isEmpty());
 
-    ScaleModelView& scale = calc.program().scaleModel();
+    ScaleModelView& scale = As<ScaleModelView>(calc.program().scaleModel());
     bool modal = false, mainBlocked = false;
     QString caption, symbols;
     QColor orbit;
@@ -141,7 +141,7 @@ class TestScaleModel : public QObject {
   void escapeAlsoReturns() {
     CalculatorFixture calc;
     calc.program().star().StarRadius = 60;
-    ScaleModelView& scale = calc.program().scaleModel();
+    ScaleModelView& scale = As<ScaleModelView>(calc.program().scaleModel());
     QTimer::singleShot(0, &scale, [&] { QTest::keyClick(&scale, Qt::Key_Escape); });
     scale.exec();
     QVERIFY(!scale.isVisible());

@@ -19,7 +19,7 @@ class TestSizeView : public QObject {
  private slots:
   void windowFrame() {
     CalculatorFixture calc;
-    SizeView& view = calc.program().sizeView();
+    SizeView& view = As<SizeView>(calc.program().sizeView());
     QCOMPARE(view.objectName(), QStringLiteral("TSize"));
     QCOMPARE(view.windowTitle(), QStringLiteral("Size Relationship"));
     QCOMPARE(view.minimumSize(), QSize(240, 180));
@@ -91,7 +91,7 @@ class TestSizeView : public QObject {
 
   void labelsLieOnTopOfTheDiscs() {
     CalculatorFixture calc;
-    SizeView& view = calc.program().sizeView();
+    SizeView& view = As<SizeView>(calc.program().sizeView());
     auto* sunLabel = view.findChild<QLabel*>("Label1");
     auto* starLabel = view.findChild<QLabel*>("Label2");
 
@@ -134,7 +134,7 @@ class TestSizeView : public QObject {
     QVERIFY(calc.showMain());
     auto* button = calc.control<QPushButton>("SizeButton");
     QVERIFY(button);
-    SizeView& view = calc.program().sizeView();
+    SizeView& view = As<SizeView>(calc.program().sizeView());
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QVERIFY(!view.isModal());
@@ -155,7 +155,7 @@ class TestSizeView : public QObject {
   void followsTheMainWindow() {
     CalculatorFixture calc;
     QVERIFY(calc.showMain());
-    SizeView& view = calc.program().sizeView();
+    SizeView& view = As<SizeView>(calc.program().sizeView());
     QTest::mouseClick(calc.control<QPushButton>("SizeButton"), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCOMPARE(view.windowHandle()->transientParent(), calc.main().windowHandle());

@@ -112,9 +112,9 @@ void TestWindowPlacement::everyWindowOpensOnTheScreen() {
     QDialog* dialog;
     const char* button;
   };
-  for (const Modal& m : {Modal{"scale model", &p.scaleModel(), "ScaleButton"},
-                         Modal{"report by Info", &p.report(), "InfoButton"},
-                         Modal{"label dialog", &p.query(), "PlotButton"}}) {
+  for (const Modal& m : {Modal{"scale model", &As<QDialog>(p.scaleModel()), "ScaleButton"},
+                         Modal{"report by Info", &As<QDialog>(p.report()), "InfoButton"},
+                         Modal{"label dialog", &As<QDialog>(p.query()), "PlotButton"}}) {
     if (window != QLatin1String(m.row)) continue;
     if (m.dialog == &p.scaleModel()) EnterGiant(f);
     bool looked = false;
@@ -166,7 +166,7 @@ void TestWindowPlacement::sizeViewBesideTheMainWindow() {
   QFETCH(QString, room);
   MainWindowFixture f;
   MainWindow& w = f.window();
-  SizeView& view = f.program().sizeView();
+  SizeView& view = As<SizeView>(f.program().sizeView());
   // The view's frame, measured once it has been on screen.
   QTest::mouseClick(f.find("SizeButton"), Qt::LeftButton);
   QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -201,7 +201,7 @@ void TestWindowPlacement::sizeViewBesideTheMainWindow() {
 void TestWindowPlacement::windowsKeepTheirPlaceWhereTheyFit() {
   MainWindowFixture f;
   NoPrintDialog noPrint;
-  ReportWindow& report = f.program().report();
+  ReportWindow& report = As<ReportWindow>(f.program().report());
   ChooseByKeys(&f.window(), {Qt::Key_F, Qt::Key_P});
   QVERIFY(QTest::qWaitForWindowExposed(&report));
   const QRect area = Available();
@@ -233,7 +233,7 @@ void TestWindowPlacement::windowsKeepTheirPlaceWhereTheyFit() {
 // and the page scrolls in it, whole, and prints whole.
 void TestWindowPlacement::reportFitsTheScreen() {
   MainWindowFixture f;
-  ReportWindow& report = f.program().report();
+  ReportWindow& report = As<ReportWindow>(f.program().report());
   QWidget* page = report.findChild<QWidget*>("Page");
   QVERIFY(page);
   auto* scroll = report.findChild<QScrollArea*>();

@@ -1,0 +1,59 @@
+#include "app/main_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+QAction* Item(QMenu* menu, const char* name, const QString& caption) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(QString::fromLatin1(name));
+  return a;
+}
+
+QMenu* Menu(QMenuBar* bar, const char* name, const QString& caption) {
+  QMenu* m = bar->addMenu(caption);
+  m->setObjectName(QString::fromLatin1(name));
+  m->menuAction()->setObjectName(QString::fromLatin1(name));
+  return m;
+}
+}  // namespace
+
+MainMenu CreateMainMenu(QMainWindow& window) {
+  auto* MainMenu1 = new QMenuBar(&window);
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  window.setMenuBar(MainMenu1);
+
+  MainMenu m;
+  QMenu* File1 = Menu(MainMenu1, "File1", QStringLiteral("&File"));
+  m.AddData = Item(File1, "AddData", QStringLiteral("&Add Data"));
+  m.ImportData = Item(File1, "ImportData", QStringLiteral("&Edit / Import Data"));
+  m.SaveData_ = Item(File1, "SaveData_", QStringLiteral("&Save To File"));
+  m.Print1 = Item(File1, "Print1", QStringLiteral("&Print"));
+  m.Close1 = Item(File1, "Close1", QStringLiteral("&Close"));
+
+  QMenu* Options1 = Menu(MainMenu1, "Options1", QStringLiteral("&Options"));
+  m.ShowReferenceStars1 = Item(Options1, "ShowReferenceStars1", QStringLiteral("Show &Reference Stars"));
+  m.ShowHints1 = Item(Options1, "ShowHints1", QStringLiteral("Show &Hints"));
+  QMenu* Units1 = Options1->addMenu(QStringLiteral("&Units"));
+  Units1->setObjectName(QStringLiteral("Units1"));
+  Units1->menuAction()->setObjectName(QStringLiteral("Units1"));
+  m.Km1 = Item(Units1, "Km1", QStringLiteral("&Kilometers"));
+  m.Miles1 = Item(Units1, "Miles1", QStringLiteral("&Miles"));
+  for (QAction* a : {m.ShowReferenceStars1, m.ShowHints1, m.Km1, m.Miles1}) a->setCheckable(true);
+  auto* unitsGroup = new QActionGroup(&window);
+  unitsGroup->setExclusive(true);
+  unitsGroup->addAction(m.Km1);
+  unitsGroup->addAction(m.Miles1);
+  m.ShowReferenceStars1->setChecked(true);
+  m.ShowHints1->setChecked(true);
+  m.Km1->setChecked(true);
+
+  QMenu* Help1 = Menu(MainMenu1, "Help1", QStringLiteral("&Help"));
+  m.Contents1 = Item(Help1, "Contents1", QStringLiteral("&Contents"));
+  m.Theory1 = Item(Help1, "Theory1", QStringLiteral("&Theory"));
+  m.About1 = Item(Help1, "About1", QStringLiteral("&About"));
+  return m;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The main window's menu bar: File, Options (with Units) and Help, with the items the
+// window's handlers answer.
+class QAction;
+class QMainWindow;
+
+struct MainMenu {
+  QAction* AddData = nullptr;
+  QAction* ImportData = nullptr;
+  QAction* SaveData_ = nullptr;
+  QAction* Print1 = nullptr;
+  QAction* Close1 = nullptr;
+  QAction* ShowReferenceStars1 = nullptr;
+  QAction* ShowHints1 = nullptr;
+  QAction* Km1 = nullptr;
+  QAction* Miles1 = nullptr;
+  QAction* Contents1 = nullptr;
+  QAction* Theory1 = nullptr;
+  QAction* About1 = nullptr;
+};
+
+// The bar, set on `window`, with both options and kilometres checked.
+MainMenu CreateMainMenu(QMainWindow& window);

@@ -1,0 +1,424 @@
+#include "diagram/hr_diagram.h"
+
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include "diagram/hr_picture.h"
+#include "diagram/plot_entry.h"
+#include "diagram/reference_stars.h"
+#include "diagram/star_diamond.h"
+#include "model/luminosity_class.h"
+#include "model/numeric.h"
+#include "model/spectral_scale.h"
+#include "platform/file_names.h"
+#include "platform/message_dialog.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/hints.h"
+
+namespace {
+
+const char* const kPlotLimitMessage =
+    "You may only plot a maximum of 50 stars!  Clear H-R Diagram before plotting more stars.";
+
+// Active area of the pointer, picture coordinates, both ends included.
+constexpr int kActiveLeft = 33, kActiveRight = 281, kActiveTop = 3, kActiveBottom = 243;
+
+// The diagram and the margin around it, from the host's corner.
+constexpr QSize kDiagramArea{kDiagramOffset.x() + kDiagramWidth, kDiagramOffset.y() + kDiagramHeight};
+
+QLabel* DiagramImage(QWidget* parent, const char* name, const QImage& image, QPoint at) {
+  QLabel* label = MakePictureLabel(parent, name, image, at);
+  label->setCursor(Qt::CrossCursor);
+  return label;
+}
+
+QLabel* ReadoutLabel(QWidget* parent, const char* name, const QString& text, QPoint at, int pixels, bool bold,
+                     const QColor& colour) {
+  QLabel* label = MakeLabel(parent, name, text, at, ArialFont(pixels, bold));
+  SetTextColour(label, colour, WhenDisabled::Kept);
+  return label;
+}
+
+void FillChecker(QPainter& painter, const QRect& r, const QColor& a, const QColor& b) {
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      painter.setPen(((x + y) & 1) ? b : a);
+      painter.drawPoint(x, y);
+    }
+}
+
+// The picture file for the temperature, or an empty pixmap when the file is missing or is
+// no picture that can be read.
+QPixmap StarPicture(const QString& folder, double t) {
+  QImageReader reader(FilePathIn(folder, StarPictureFileOfTemperature(t)));
+  const QImage image = reader.read();
+  return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+}  // namespace
+
+// The layers above the picture: transparent, and no target of the mouse.
+class HrDiagram::LayerView : public QWidget {
+ public:
+  using QWidget::QWidget;
+  std::vector<Layer> layers;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    for (const Layer& layer : layers) {
+      painter.save();
+      layer(painter);
+      painter.restore();
+    }
+  }
+};
+
+HrDiagram::HrDiagram(const QString& pictureFolder, QWidget* host) : QWidget(host), pictureFolder_(pictureFolder) {
+  setObjectName(QStringLiteral("HrDiagram"));
+  setAccessibleName(QStringLiteral("Hertzsprung-Russell Diagram"));
+  setGeometry(QRect(QPoint(0, 0), kDiagramArea));
+  // The strip around the picture is the window's free area: a move there hides the readout.
+  setMouseTracking(true);
+  CreatePicture();
+}
+
+void HrDiagram::CreatePicture() {
+  lbHr = new QLabel(QStringLiteral("Hertzsprung-Russell Diagram"), this);
+  lbHr->setObjectName(QStringLiteral("lbHr"));
+  lbHr->setGeometry(4, 4, 350, 33);
+  lbHr->setAlignment(Qt::AlignCenter);
+  lbHr->setFont(ArialFont(21, true));
+  lbHr->setAutoFillBackground(true);
+  {
+    QPalette p = lbHr->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::WindowText, Qt::white);
+    lbHr->setPalette(p);
+  }
+  lbHr->setAccessibleName(lbHr->text());
+  lbHr->setMouseTracking(true);
+
+  HRdia = DiagramImage(this, "HRdia", MakeHRDiagramImage(), kDiagramOffset);
+  HRdia->setAccessibleName(QStringLiteral("Hertzsprung-Russell Diagram"));
+  HRdia->setMouseTracking(true);
+  HRStar = DiagramImage(this, "HRStar", MakeTemplateStarImage(), QPoint(344, 28));
+  HRStar->setAccessibleName(QStringLiteral("Star"));
+  HRStar->hide();
+  Marker = DiagramImage(this, "Marker", MakeMarkerImage(), QPoint(184, 161));
+  Marker->setAccessibleName(QStringLiteral("Current star"));
+  Marker->setMouseTracking(true);
+  XMark = DiagramImage(this, "XMark", MakeMarkImage(2, 10), QPoint(0, 271));
+  YMark1 = DiagramImage(this, "YMark1", MakeMarkImage(10, 1), QPoint(37, 0));
+  YMark2 = DiagramImage(this, "YMark2", MakeMarkImage(10, 1), QPoint(280, 0));
+  for (QLabel* mark : {XMark, YMark1, YMark2}) {
+    mark->setAccessibleName(QStringLiteral("Pointer mark"));
+    mark->hide();
+  }
+  for (QObject* o : std::initializer_list<QObject*>{HRdia, Marker, XMark, YMark1, YMark2, lbHr})
+    o->installEventFilter(this);
+  ConnectStarImage(HRStar);
+}
+
+void HrDiagram::CreatePointerPanel() {
+  PN_CV = MakePanel(parentWidget(), "PN_CV", QRect(15, 308, 330, 93), 2, QFrame::Sunken);
+  PN_CV->setAccessibleName(QStringLiteral("Pointer readout"));
+  ReadoutLabel(PN_CV, "LB_Legend", QStringLiteral("H-R Diagram Values:"), {12, 12}, 15, true, Qt::black);
+  ReadoutLabel(PN_CV, "Label1", QStringLiteral("Temperature:"), {24, 36}, 13, false, Qt::red);
+  ReadoutLabel(PN_CV, "Label7", QStringLiteral("Spectral Class:"), {11, 52}, 13, false, Qt::blue);
+  ReadoutLabel(PN_CV, "Label8", QStringLiteral("Mv:"), {80, 68}, 13, false, QColor(128, 0, 0));
+  LB_T2 = ReadoutLabel(PN_CV, "LB_T2", QString(), {106, 36}, 13, false, Qt::red);
+  LB_SpC = ReadoutLabel(PN_CV, "LB_SpC", QString(), {106, 52}, 13, false, Qt::blue);
+  LB_Mv2 = ReadoutLabel(PN_CV, "LB_Mv2", QString(), {106, 68}, 13, false, QColor(128, 0, 128));
+  // The readouts change with every move: a fixed box up to the bevel holds the widest
+  // ("45,000", "-8.10") without resizing each time.
+  for (QLabel* label : {LB_T2, LB_SpC, LB_Mv2}) label->resize(165 - 106, label->fontMetrics().height());
+  auto* Bevel1 = new QFrame(PN_CV);
+  Bevel1->setObjectName(QStringLiteral("Bevel1"));
+  Bevel1->setFrameStyle(QFrame::Box | QFrame::Raised);
+  Bevel1->setGeometry(165, 6, 7, 80);
+  auto* Image1 = new QLabel(PN_CV);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(172, 6, 150, 80);
+  Image1->setPixmap(QPixmap::fromImage(MakeLegendImage()));
+  Image1->setAccessibleName(QStringLiteral("Kelvane Legend"));
+}
+
+void HrDiagram::CreateInfoPanel() {
+  PN_HRInfo = MakePanel(parentWidget(), "PN_HRInfo", QRect(212, 37, 149, 65), 1, QFrame::Raised);
+  QPalette p = PN_HRInfo->palette();
+  p.setColor(QPalette::Window, Qt::yellow);
+  p.setColor(QPalette::WindowText, Qt::black);
+  PN_HRInfo->setPalette(p);
+  PN_HRInfo->setAccessibleName(QStringLiteral("Star information"));
+  auto makeLabel = [this](const char* name, int top, bool fixedPitch) {
+    auto* label = new QLabel(PN_HRInfo);
+    label->setObjectName(QLatin1String(name));
+    // Names come from the user and the catalogue file: shown as typed, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    QFont font = ArialFont(12);
+    font.setFixedPitch(fixedPitch);
+    label->setFont(font);
+    label->move(8, top);
+    return label;
+  };
+  LB_PlotName = makeLabel("LB_PlotName", 4, false);
+  LB_PlotMv = makeLabel("LB_PlotMv", 19, false);
+  LB_PlotT = makeLabel("LB_PlotT", 34, true);
+  LB_Rad = makeLabel("LB_Rad", 48, true);
+}
+
+QImage HrDiagram::MakeLegendImage() {
+  QImage image(150, 80, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  QFont title = ArialFont(13, true);
+  title.setUnderline(true);
+  painter.setFont(title);
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(0, 2, 150, 16), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Kelvane Legend"));
+
+  painter.setFont(ArialFont(11));
+  FillChecker(painter, QRect(6, 25, 22, 5), QColor(0, 255, 0), QColor(0, 128, 0));
+  FillChecker(painter, QRect(6, 43, 22, 5), QColor(255, 255, 0), QColor(192, 192, 192));
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(34, 20, 116, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("RR Lyr Stars"));
+  painter.drawText(QRect(34, 38, 116, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Classical Cepheids"));
+  const QImage diamonds[] = {StarDiamond(QColor(255, 0, 0)), StarDiamond(QColor(64, 160, 255), Qt::white),
+                             StarDiamond(QColor(255, 255, 0))};
+  for (int i = 0; i < 3; ++i) painter.drawImage(4 + 9 * i, 61, diamonds[i]);
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(34, 56, 116, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Plotted Stars"));
+  return image;
+}
+
+void HrDiagram::addLayer(Layer layer) {
+  if (!layers_) {
+    layers_ = new LayerView(this);
+    layers_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layers_->setGeometry(HRdia->geometry());
+    layers_->stackUnder(HRStar);
+    layers_->show();
+  }
+  layers_->layers.push_back(std::move(layer));
+  layers_->update();
+}
+
+// --- the stars --------------------------------------------------------------------------
+
+void HrDiagram::moveMarker(double t, double mv) {
+  qint16 column = 0;
+  SpectralClassOfTemperature(t, column);
+  const qint16 row = DiagramRowOfMv(mv);
+  Marker->move(column + kDiagramOffset.x() - Marker->width() / 2, row - Marker->height() / 2);
+  Marker->raise();
+  // The panels stay above every image of the diagram.
+  PN_HRInfo->raise();
+  PN_CV->raise();
+}
+
+bool HrDiagram::plotStar(double t, double mv, const QString& luminosityClass, const QString& radiusText,
+                         const QString& name) {
+  if (PlotCount >= kPlotLimit) {
+    MessageDlg(QString::fromLatin1(kPlotLimitMessage), MsgKind::Warning, MsgButtons::OK);
+    return false;
+  }
+  PlacePlottedStar(t, mv, luminosityClass, radiusText, name, PlotList, "PlottedStar");
+  ++PlotCount;
+  emit plotCountChanged(PlotCount);
+  return true;
+}
+
+void HrDiagram::clearPlotted() {
+  PlotList.Clear();
+  PlotCount = 0;
+  emit plotCountChanged(PlotCount);
+}
+
+void HrDiagram::showReferenceStars(bool shown) {
+  if (!shown) {
+    ReferenceList.Clear();
+    return;
+  }
+  for (const ReferenceStar& s : ReferenceStars)
+    PlacePlottedStar(s.Temperature, s.Mv, EstimateLuminosityClass(s.Temperature, s.Radius),
+                     QString::fromLatin1(s.RadiusText), QString::fromLatin1(s.Name), ReferenceList, "ReferenceStar");
+}
+
+void HrDiagram::PlacePlottedStar(double t, double mv, const QString& luminosityClass, const QString& radiusText,
+                                 const QString& name, StarList& list, const char* kind) {
+  // The class gives both the column and the text.
+  qint16 column = 0;
+  const QString spectral = SpectralClassOfTemperature(t, column);
+  const qint16 row = DiagramRowOfMv(mv);
+  const QString classText = PlotClassText(spectral, luminosityClass);
+  const QString plotName = PlotNameOf(name);
+
+  auto* image = new QLabel(this);
+  image->setObjectName(QLatin1String(kind));
+  const QString hint = TrimTrailingSpaces(plotName);
+  image->setToolTip(hint);
+  image->setAccessibleName(hint);
+  // The template's mouse handlers and cross cursor; the name stays a hint even while the
+  // window's hints are off.
+  ConnectStarImage(image);
+  QPixmap picture = StarPicture(pictureFolder_, t);
+  if (picture.isNull()) picture = HRStar->pixmap();
+  if (picture.isNull()) picture = QPixmap::fromImage(MakeTemplateStarImage());
+  image->setPixmap(picture);
+  image->resize(picture.size());
+  image->move(column + 1, row - 3);
+  image->show();
+  image->raise();
+
+  list.Add(MakePlotEntry(plotName, mv, t, classText, column, row, radiusText), image);
+}
+
+void HrDiagram::ConnectStarImage(QWidget* image) {
+  image->setCursor(Qt::CrossCursor);
+  image->setProperty("kvnStarImage", true);
+  KeepOwnHint(image);
+  image->installEventFilter(this);
+}
+
+void HrDiagram::HRStarMouseDown(QWidget* sender) {
+  QString entry;
+  if (int i = PlotList.IndexOfImage(sender); i >= 0)
+    entry = PlotList.Entry(i);
+  else if (int j = ReferenceList.IndexOfImage(sender); j >= 0)
+    entry = ReferenceList.Entry(j);
+  else
+    return;
+  const PlotInfo info = PlotInfoOfEntry(entry);
+  const std::pair<QLabel*, const QString*> lines[] = {
+      {LB_PlotName, &info.name}, {LB_PlotMv, &info.magnitude}, {LB_PlotT, &info.temperature}, {LB_Rad, &info.radius}};
+  for (const auto& [label, text] : lines) {
+    label->setText(*text);
+    label->adjustSize();
+  }
+  const int nameWidth = LB_PlotName->width();
+  PN_HRInfo->setGeometry(info.x + 6, info.y - 20, nameWidth > 180 ? nameWidth + 12 : 182, PN_HRInfo->height());
+  PN_HRInfo->show();
+  PN_HRInfo->raise();
+  QToolTip::hideText();
+  emit starInfoShown(true);
+}
+
+void HrDiagram::HRStarMouseUp(QWidget*) {
+  PN_HRInfo->hide();
+  emit starInfoShown(false);
+}
+
+// --- the pointer ------------------------------------------------------------------------
+
+void HrDiagram::HRdiaMouseMove(int X, int Y) {
+  if (X < kActiveLeft || X > kActiveRight || Y < kActiveTop || Y > kActiveBottom) {
+    XMark->hide();
+    YMark1->hide();
+    YMark2->hide();
+    PN_CV->hide();
+    return;
+  }
+  XMark->move(X + 4, XMark->y());
+  YMark1->move(YMark1->x(), Y + 36);
+  YMark2->move(YMark2->x(), Y + 36);
+  DiagramPointer = QPoint(X, Y);
+  const PointReading r = SpectralClassAtPoint(qint16(X), qint16(Y));
+  LB_T2->setText(GroupThousands(TrimLeadingSpaces(FormatFixed(r.temperature, 6, 0))));
+  LB_SpC->setText(r.classText);
+  LB_Mv2->setText(FormatFixed(r.mv, 5, 2));
+  Marker->show();
+  XMark->show();
+  YMark1->show();
+  YMark2->show();
+  if (PN_CV->isHidden()) {
+    PN_CV->raise();
+    PN_CV->show();
+  }
+}
+
+// The five clicks on the diagram: a click carries no position, so all take the star under
+// the last pointer position.
+void HrDiagram::DiagramClick() {
+  const PointReading r = SpectralClassAtPoint(qint16(DiagramPointer.x()), qint16(DiagramPointer.y()));
+  emit pointClicked(r.temperature, r.mv);
+}
+
+void HrDiagram::HRdiaClick() { DiagramClick(); }
+void HrDiagram::MarkerClick() { DiagramClick(); }
+void HrDiagram::XMarkClick() { DiagramClick(); }
+void HrDiagram::YMark1Click() { DiagramClick(); }
+void HrDiagram::YMark2Click() { DiagramClick(); }
+
+void HrDiagram::MarkerMouseMove() { Marker->hide(); }
+
+void HrDiagram::lbHrMouseMove() {
+  PN_CV->hide();
+  XMark->hide();
+  YMark1->hide();
+  YMark2->hide();
+}
+
+void HrDiagram::hidePointerReadout() { PN_CV->hide(); }
+
+void HrDiagram::mouseMoveEvent(QMouseEvent*) { hidePointerReadout(); }
+
+bool HrDiagram::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+      pressedOn_ = qobject_cast<QWidget*>(watched);
+      if (watched->property("kvnStarImage").toBool()) {
+        HRStarMouseDown(static_cast<QWidget*>(watched));
+        return true;
+      }
+      // The diagram's images take their press, so it does not travel on to the window
+      // and the release still finds them pressed.
+      if (watched == HRdia || watched == Marker || watched == XMark || watched == YMark1 || watched == YMark2)
+        return true;
+      break;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* me = static_cast<QMouseEvent*>(event);
+      if (me->button() != Qt::LeftButton) break;
+      QWidget* w = qobject_cast<QWidget*>(watched);
+      const bool same = w && w == pressedOn_ && w->rect().contains(me->position().toPoint());
+      pressedOn_ = nullptr;
+      if (watched->property("kvnStarImage").toBool()) {
+        HRStarMouseUp(static_cast<QWidget*>(watched));
+        return true;
+      }
+      if (!same) break;
+      if (watched == HRdia) HRdiaClick();
+      else if (watched == Marker) MarkerClick();
+      else if (watched == XMark) XMarkClick();
+      else if (watched == YMark1) YMark1Click();
+      else if (watched == YMark2) YMark2Click();
+      else break;
+      return true;
+    }
+    case QEvent::MouseMove: {
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      if (watched == HRdia) {
+        HRdiaMouseMove(at.x(), at.y());
+        return true;
+      }
+      if (watched == Marker) {
+        MarkerMouseMove();
+        return true;
+      }
+      if (watched == lbHr) {
+        lbHrMouseMove();
+        return true;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}

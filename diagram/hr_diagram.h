@@ -1,0 +1,114 @@
+#pragma once
+// The main window's Hertzsprung-Russell diagram: its picture, the marker of the current
+// star, the plotted and reference stars with their info panel, and the pointer's marks and
+// readout panel, with the handlers of them all.
+#include <QImage>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "diagram/star_list.h"
+
+class QFrame;
+class QLabel;
+
+class HrDiagram : public QWidget {
+  Q_OBJECT
+ public:
+  // The diagram at the top left corner of `host`, the main window's client area, over the
+  // picture and the margin around it; diagram coordinates are the window's. Star pictures
+  // are read from `pictureFolder` (empty: the working folder).
+  HrDiagram(const QString& pictureFolder, QWidget* host);
+
+  // The two panels lie partly over the host's other controls, so they are the host's
+  // children, above those controls: the host has each made where it stands among them.
+  void CreatePointerPanel();  // PN_CV, below the "Data" group box
+  void CreateInfoPanel();     // PN_HRInfo, beside a pressed star
+
+  // The marker to the star of temperature t and magnitude mv, brought to the front; the
+  // panels stay above it.
+  void moveMarker(double t, double mv);
+  // A star of the user's, plotted with its class texts; false (after the warning) when
+  // fifty are plotted already.
+  bool plotStar(double t, double mv, const QString& luminosityClass, const QString& radiusText,
+                const QString& name);
+  void clearPlotted();
+  // The eleven reference stars plotted, or taken away.
+  void showReferenceStars(bool shown);
+  // The pointer left the diagram for the window's free area: its readout goes.
+  void hidePointerReadout();
+
+  qint16 plotCount() const { return PlotCount; }
+  const StarList& plotList() const { return PlotList; }
+  const StarList& referenceList() const { return ReferenceList; }
+  // The last pointer position inside the active area, in picture coordinates.
+  QPoint pointer() const { return DiagramPointer; }
+
+  // A layer drawn above the picture and below the marker and the stars, in picture
+  // coordinates; layers are drawn in the order added and take no mouse events.
+  using Layer = std::function<void(QPainter& painter)>;
+  void addLayer(Layer layer);
+
+  // The legend of the pointer readout: the regions' patterns and the star pictures.
+  static QImage MakeLegendImage();
+
+ signals:
+  // One of the five clicks on the diagram: the star under the last pointer position.
+  void pointClicked(double t, double mv);
+  void plotCountChanged(int count);
+  // The info panel of a pressed star came or went.
+  void starInfoShown(bool shown);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  class LayerView;
+
+  void CreatePicture();
+  // Gives a star image the mouse handlers and the cross cursor of the template HRStar.
+  void ConnectStarImage(QWidget* image);
+  // Makes the image of a plotted (or reference) star and records its entry.
+  void PlacePlottedStar(double t, double mv, const QString& luminosityClass, const QString& radiusText,
+                        const QString& name, StarList& list, const char* kind);
+  void HRStarMouseDown(QWidget* sender);
+  void HRStarMouseUp(QWidget* sender);
+  void HRdiaMouseMove(int X, int Y);
+  void DiagramClick();
+  void HRdiaClick();
+  void MarkerClick();
+  void XMarkClick();
+  void YMark1Click();
+  void YMark2Click();
+  void MarkerMouseMove();
+  void lbHrMouseMove();
+
+  QString pictureFolder_;
+  QLabel* lbHr = nullptr;
+  QLabel* HRdia = nullptr;
+  QLabel* HRStar = nullptr;
+  QLabel* Marker = nullptr;
+  QLabel* XMark = nullptr;
+  QLabel* YMark1 = nullptr;
+  QLabel* YMark2 = nullptr;
+  QFrame* PN_CV = nullptr;
+  QLabel* LB_T2 = nullptr;
+  QLabel* LB_SpC = nullptr;
+  QLabel* LB_Mv2 = nullptr;
+  QFrame* PN_HRInfo = nullptr;
+  QLabel* LB_PlotName = nullptr;
+  QLabel* LB_PlotMv = nullptr;
+  QLabel* LB_PlotT = nullptr;
+  QLabel* LB_Rad = nullptr;
+  LayerView* layers_ = nullptr;
+  // Plot entries of the user's stars and of the reference stars, each owning its image.
+  StarList PlotList;
+  StarList ReferenceList;
+  qint16 PlotCount = 0;
+  QPoint DiagramPointer{0, 0};
+  QPointer<QWidget> pressedOn_;
+};
