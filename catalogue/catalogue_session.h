@@ -1,4 +1,5 @@
 #pragma once
+// The catalogue state of one run, shared by the catalogue's dialogs and the main window.
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>

@@ -1,4 +1,6 @@
 #pragma once
+// The H-R diagram's picture, marker, pointer marks and template star, drawn in code, and
+// the diagram's coordinates.
 #include <QImage>
 #include <QPoint>
 #include <QtGlobal>

@@ -1,4 +1,5 @@
 #pragma once
+// The current star: the one star the calculator works on, as plain data.
 #include <QString>
 
 // The one star the calculator works on. Plain data, owned by the program and passed by

@@ -1,4 +1,5 @@
 #pragma once
+// The luminosity class that a star's temperature and radius give.
 #include <QString>
 
 // Luminosity class ("I", " I", "II", ... "VII", "???", " ???") from the effective

@@ -1,4 +1,5 @@
 #pragma once
+// The readout texts of the current star, as the main window shows them.
 #include <QString>
 
 #include "model/current_star.h"

@@ -1,4 +1,6 @@
 #pragma once
+// The recalculation every change of the current star ends with, and the display it writes
+// its steps to.
 #include <QString>
 
 #include "model/current_star.h"

@@ -1,4 +1,6 @@
 #pragma once
+// The spectral class scale: a temperature's class and diagram column, and the reading of a
+// point of the diagram.
 #include <QString>
 #include <QtGlobal>
 #include <array>

@@ -1,4 +1,5 @@
 #pragma once
+// File names found without regard to their letter case.
 #include <QString>
 
 // The programs name their files in several letter cases ("HRData.Dat", "HRDATA.DAT",

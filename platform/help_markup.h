@@ -1,4 +1,5 @@
 #pragma once
+// The checks of a help topic's markup against the bounds the rich-text engine can take.
 #include <QString>
 #include <QStringView>
 

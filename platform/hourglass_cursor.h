@@ -1,4 +1,5 @@
 #pragma once
+// The busy cursor, for the length of an operation.
 #include <functional>
 
 // Shows the busy cursor for its lifetime; the normal cursor comes back on every way out,

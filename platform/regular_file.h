@@ -1,4 +1,5 @@
 #pragma once
+// Reading a whole regular file of bounded size that outside data names.
 #include <QByteArray>
 #include <QString>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The help window's text, which loads pictures from the help file's own folder only.
 #include <QString>
 #include <QTextBrowser>
 

@@ -144,6 +144,83 @@ bool HelpWindow::ensureLoaded() {
   return loaded_;
 }
 
+// A help file's topics as read, with where each topic's HTML starts in the text.
+struct HelpWindow::ParsedFile {
+  QHash<QString, Topic> topics;
+  QStringList order;
+  QHash<int, QString> numbered;
+  QHash<QString, qint64> starts;
+  QString style;
+};
+
+QString HelpWindow::ReadTopics(const QString& text, ParsedFile& help) {
+  QHash<QString, Topic>& topics = help.topics;
+  QHash<int, QString>& numbered = help.numbered;
+  // Each topic's HTML is its div's inner text, cut from the file as written.
+  QXmlStreamReader xml(text);
+  QString topicName;
+  qint64 topicStart = 0;
+  qint64 tokenEnd = 0;  // where the previous token ended: the start of the current one
+  int depth = 0;        // elements open inside the current topic
+  while (!xml.atEnd()) {
+    const qint64 tokenStart = tokenEnd;
+    xml.readNext();
+    if (xml.isStartElement()) {
+      if (depth > 0) {
+        ++depth;
+        if (topics[topicName].title.isEmpty() && (xml.name() == u"h1" || xml.name() == u"h2")) {
+          // readElementText consumes the end tag; keep the depth in step.
+          topics[topicName].title = xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+          --depth;
+        }
+      } else if (IsTopicStart(xml)) {
+        topicName = xml.attributes().value(QLatin1String("id")).toString();
+        if (topicName.isEmpty()) return QStringLiteral("a topic has no name (line %1)").arg(xml.lineNumber());
+        if (topics.contains(topicName)) return QStringLiteral("the topic %1 appears twice").arg(topicName);
+        const QString number = xml.attributes().value(QLatin1String("data-context")).toString();
+        if (!number.isEmpty()) {
+          bool ok = false;
+          const int n = number.toInt(&ok);
+          if (!ok || n <= 0 || numbered.contains(n))
+            return QStringLiteral("the topic %1 has a bad topic number").arg(topicName);
+          numbered.insert(n, topicName);
+        }
+        topics.insert(topicName, Topic{});
+        help.order << topicName;
+        topicStart = xml.characterOffset();
+        depth = 1;
+      } else if (xml.name() == u"style") {
+        help.style += xml.readElementText();
+      }
+    } else if (xml.isEndElement() && depth > 0) {
+      if (--depth == 0) {
+        topics[topicName].html = text.mid(topicStart, tokenStart - topicStart);
+        help.starts.insert(topicName, topicStart);
+      }
+    }
+    tokenEnd = xml.characterOffset();
+  }
+  if (xml.hasError()) {
+    return QStringLiteral("line %1, column %2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(xml.errorString());
+  }
+  return QString();
+}
+
+QString HelpWindow::CheckTopics(const QString& text, const ParsedFile& help) {
+  if (!help.topics.contains(QString::fromLatin1(kContents))) return QStringLiteral("it has no contents topic");
+  const HelpMarkupCheck styleCheck = CheckHelpStyle(help.style);
+  if (!styleCheck.ok()) return QStringLiteral("its style sheet %1").arg(HelpMarkupFaultText(styleCheck));
+  for (const QString& topic : std::as_const(help.order)) {
+    const HelpMarkupCheck check = CheckHelpTopic(help.topics.value(topic).html, StyleRuleCount(help.style));
+    if (!check.ok()) {
+      return QStringLiteral("the topic %1 %2 (line %3)")
+          .arg(topic, HelpMarkupFaultText(check))
+          .arg(LineAt(text, help.starts.value(topic) + check.offset));
+    }
+  }
+  return QString();
+}
+
 bool HelpWindow::load(const QString& dir) {
   const QString shownDir = QDir::toNativeSeparators(QDir(dir).absolutePath());
   const QString name = ResolveFileName(dir, QString::fromLatin1(kFileName));
@@ -172,76 +249,14 @@ bool HelpWindow::load(const QString& dir) {
   };
   if (utf8.hasError()) return damaged(QStringLiteral("it is not UTF-8 text"));
 
-  QHash<QString, Topic> topics;
-  QStringList order;
-  QHash<int, QString> numbered;
-  QHash<QString, qint64> starts;  // where each topic's HTML starts in the text
-  QString style;
+  ParsedFile help;
+  if (const QString why = ReadTopics(text, help); !why.isEmpty()) return damaged(why);
+  if (const QString why = CheckTopics(text, help); !why.isEmpty()) return damaged(why);
 
-  // Each topic's HTML is its div's inner text, cut from the file as written.
-  QXmlStreamReader xml(text);
-  QString topicName;
-  qint64 topicStart = 0;
-  qint64 tokenEnd = 0;  // where the previous token ended: the start of the current one
-  int depth = 0;        // elements open inside the current topic
-  while (!xml.atEnd()) {
-    const qint64 tokenStart = tokenEnd;
-    xml.readNext();
-    if (xml.isStartElement()) {
-      if (depth > 0) {
-        ++depth;
-        if (topics[topicName].title.isEmpty() && (xml.name() == u"h1" || xml.name() == u"h2")) {
-          // readElementText consumes the end tag; keep the depth in step.
-          topics[topicName].title = xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
-          --depth;
-        }
-      } else if (IsTopicStart(xml)) {
-        topicName = xml.attributes().value(QLatin1String("id")).toString();
-        if (topicName.isEmpty()) return damaged(QStringLiteral("a topic has no name (line %1)").arg(xml.lineNumber()));
-        if (topics.contains(topicName)) return damaged(QStringLiteral("the topic %1 appears twice").arg(topicName));
-        const QString number = xml.attributes().value(QLatin1String("data-context")).toString();
-        if (!number.isEmpty()) {
-          bool ok = false;
-          const int n = number.toInt(&ok);
-          if (!ok || n <= 0 || numbered.contains(n))
-            return damaged(QStringLiteral("the topic %1 has a bad topic number").arg(topicName));
-          numbered.insert(n, topicName);
-        }
-        topics.insert(topicName, Topic{});
-        order << topicName;
-        topicStart = xml.characterOffset();
-        depth = 1;
-      } else if (xml.name() == u"style") {
-        style += xml.readElementText();
-      }
-    } else if (xml.isEndElement() && depth > 0) {
-      if (--depth == 0) {
-        topics[topicName].html = text.mid(topicStart, tokenStart - topicStart);
-        starts.insert(topicName, topicStart);
-      }
-    }
-    tokenEnd = xml.characterOffset();
-  }
-  if (xml.hasError()) {
-    return damaged(
-        QStringLiteral("line %1, column %2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(xml.errorString()));
-  }
-  if (!topics.contains(QString::fromLatin1(kContents))) return damaged(QStringLiteral("it has no contents topic"));
-  const HelpMarkupCheck styleCheck = CheckHelpStyle(style);
-  if (!styleCheck.ok()) return damaged(QStringLiteral("its style sheet %1").arg(HelpMarkupFaultText(styleCheck)));
-  for (const QString& topic : std::as_const(order)) {
-    const HelpMarkupCheck check = CheckHelpTopic(topics[topic].html, StyleRuleCount(style));
-    if (!check.ok()) {
-      return damaged(QStringLiteral("the topic %1 %2 (line %3)")
-                         .arg(topic, HelpMarkupFaultText(check))
-                         .arg(LineAt(text, starts.value(topic) + check.offset)));
-    }
-  }
-
-  topics_ = std::move(topics);
-  order_ = std::move(order);
-  numbered_ = std::move(numbered);
-  styleSheet_ = style;
+  topics_ = std::move(help.topics);
+  order_ = std::move(help.order);
+  numbered_ = std::move(help.numbered);
+  styleSheet_ = help.style;
   HelpText->document()->setDefaultStyleSheet(styleSheet_);
   HelpText->setFolder(QDir(dir).absolutePath());
   return true;

@@ -1,4 +1,5 @@
 #pragma once
+// The help window over the help file kvn20.hlp, and the F1 key that asks it for a topic.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -53,8 +54,13 @@ class HelpWindow : public QWidget {
     QString title;
   };
 
+  struct ParsedFile;
+
   bool ensureLoaded();
   bool load(const QString& dir);
+  // The topics of a help file's text, and what is damaged in it (empty: nothing).
+  static QString ReadTopics(const QString& text, ParsedFile& help);
+  static QString CheckTopics(const QString& text, const ParsedFile& help);
   void display(const QString& name, bool record);
   void showMessage(const QString& text);
   void goBack();

@@ -1,4 +1,5 @@
 #pragma once
+// The hints (tool tips) of a window's controls, switched on or off for the whole window.
 class QWidget;
 
 // Whether a window shows the hints (tool tips) of its controls. A control marked with

@@ -1,4 +1,5 @@
 #pragma once
+// The application object of both programs.
 #include <QApplication>
 
 // The application object of both programs. It installs the message box handler and the

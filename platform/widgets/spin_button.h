@@ -1,4 +1,5 @@
 #pragma once
+// The spin button: two arrows that click and repeat while held.
 #include <QWidget>
 
 class QToolButton;

@@ -17,7 +17,7 @@
 #include "model/numeric.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/form_printer.h"
-#include "tests/views/views_fixture.h"
+#include "tests/app/views_fixture.h"
 #include "views/report_window.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "catalogue/catalogue_csv.h"
 #include "dialogs_fixture.h"
-#include "file_conditions.h"
+#include "tests/catalogue/file_conditions.h"
 #include "tests/file_contents.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "tests/views/views_fixture.h"
+#include "tests/app/views_fixture.h"
 #include "views/size_view.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "tests/views/views_fixture.h"
+#include "tests/app/views_fixture.h"
 #include "views/scale_model_view.h"
 #include "views/size_layout.h"
 

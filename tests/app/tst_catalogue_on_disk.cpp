@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "dialogs_fixture.h"
-#include "file_conditions.h"
+#include "tests/catalogue/file_conditions.h"
 
 namespace {
 
