@@ -51,6 +51,13 @@ MainMenu CreateMainMenu(QMainWindow& window) {
   m.ShowHints1->setChecked(true);
   m.Km1->setChecked(true);
 
+  // The later options, each with a hint that the menu shows while hints are on.
+  Options1->addSeparator();
+  Options1->setToolTipsVisible(true);
+  m.LiveBars1 = Item(Options1, "LiveBars1", QStringLiteral("Update &While Moving Bars"));
+  m.LiveBars1->setToolTip(QStringLiteral("Recalculate the star at every position of the temperature and brightness bars"));
+  m.LiveBars1->setCheckable(true);
+
   QMenu* Help1 = Menu(MainMenu1, "Help1", QStringLiteral("&Help"));
   m.Contents1 = Item(Help1, "Contents1", QStringLiteral("&Contents"));
   m.Theory1 = Item(Help1, "Theory1", QStringLiteral("&Theory"));

@@ -14,10 +14,12 @@ struct MainMenu {
   QAction* ShowHints1 = nullptr;
   QAction* Km1 = nullptr;
   QAction* Miles1 = nullptr;
+  QAction* LiveBars1 = nullptr;
   QAction* Contents1 = nullptr;
   QAction* Theory1 = nullptr;
   QAction* About1 = nullptr;
 };
 
-// The bar, set on `window`, with both options and kilometres checked.
+// The bar, set on `window`, with both options and kilometres checked and the later
+// options unchecked.
 MainMenu CreateMainMenu(QMainWindow& window);

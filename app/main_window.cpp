@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -84,6 +86,7 @@ void MainWindow::ConnectMenus() {
   });
   connect(m.Km1, &QAction::triggered, this, &MainWindow::Km1Click);
   connect(m.Miles1, &QAction::triggered, this, &MainWindow::Miles1Click);
+  connect(m.LiveBars1, &QAction::triggered, this, &MainWindow::LiveBars1Click);
   connect(m.Contents1, &QAction::triggered, this, &MainWindow::Contents1Click);
   connect(m.Theory1, &QAction::triggered, this, &MainWindow::Theory1Click);
   connect(m.About1, &QAction::triggered, this, &MainWindow::About1Click);
@@ -256,6 +259,7 @@ void MainWindow::SB_tempChange() {
   barMoved_ = true;
   star_.StarTemperature = TemperatureOfBarPosition(ui_.SB_temp->value());
   ui_.EB_Temp->setText(FormatFixed(star_.StarTemperature, 6, 0));
+  if (options_.LiveBars) RecalculateStar();
 }
 
 void MainWindow::SB_LumChange() {
@@ -263,6 +267,7 @@ void MainWindow::SB_LumChange() {
   barMoved_ = true;
   star_.StarBrightness = BrightnessOfBarPosition(ui_.SB_Lum->value());
   ui_.EB_Bri->setText(BrightnessTextOfBarPosition(ui_.SB_Lum->value()));
+  if (options_.LiveBars) RecalculateStar();
 }
 
 void MainWindow::SB_tempKeyPress(char16_t& key) {
@@ -424,8 +429,14 @@ void MainWindow::ShowHints1Click() {
   menu_.ShowHints1->setChecked(on);
   options_.ShowHints = on;
   SetShowHints(this, on);
+  // The menus' own hints follow too.
+  for (QMenu* m : menuBar()->findChildren<QMenu*>()) SetShowHints(m, on);
   emit hintsShown(on);
 }
+
+// The star follows the bars from their next position on; a move made before waits for its
+// confirmation as before.
+void MainWindow::LiveBars1Click() { options_.LiveBars = menu_.LiveBars1->isChecked(); }
 
 void MainWindow::SizeButtonClick() {
   if (FinishPendingInput()) emit sizeViewRequested(frameGeometry());

@@ -94,6 +94,7 @@ class MainWindow : public QMainWindow, public StarDisplay {
   void Km1Click();
   void Miles1Click();
   void ShowHints1Click();
+  void LiveBars1Click();
   void SizeButtonClick();
   void ScaleButtonClick();
   void InfoButtonClick();

@@ -4,4 +4,6 @@
 struct AppOptions {
   bool ShowReferenceStars = true;
   bool ShowHints = true;
+  // Every position of a scroll bar recalculates the star at once.
+  bool LiveBars = false;
 };

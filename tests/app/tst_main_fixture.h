@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include "tests/support/program_fixture.h"
@@ -20,6 +23,22 @@ inline void ChooseByKeys(QWidget* window, const QList<Qt::Key>& keys) {
     QTest::keyClick(popup, keys[i]);
   }
   QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+// The thumb of a bar, where a person grabs it.
+inline QRect ThumbOf(QScrollBar* bar) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.subControls = QStyle::SC_All;
+  option.orientation = bar->orientation();
+  option.state |= QStyle::State_Horizontal;
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
 }
 
 // A calculator without star pictures beside it, its main window found by name.

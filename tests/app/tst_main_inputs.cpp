@@ -13,6 +13,7 @@
 #include "platform/message_dialog.h"
 #include "platform/widgets/kelvane_application.h"
 #include "platform/widgets/spin_button.h"
+#include "shown_star.h"
 #include "tst_main_fixture.h"
 #include "views/size_view.h"
 
@@ -377,6 +378,85 @@ class TestMainInputs : public QObject {
     QCOMPARE(f.text("EB_Bri"), confirmed);
     // The recalculation moved the bars without feeding back into the boxes.
     QCOMPARE(f.text("EB_Temp"), QStringLiteral(" 5,800"));
+  }
+
+  // "Update While Moving Bars" on: every position a bar takes, by key, arrow or thumb,
+  // recalculates the star at once, and the boxes show the readout's form; off again, the
+  // bars wait for a confirmation as before.
+  void liveBars_data() {
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QString>("how");
+    for (const char* bar : {"SB_temp", "SB_Lum"})
+      for (const char* how : {"keys", "arrow clicks", "thumb drag"})
+        QTest::addRow("%s, %s", bar, how) << QString::fromLatin1(bar) << QString::fromLatin1(how);
+  }
+  void liveBars() {
+    QFETCH(QString, bar);
+    QFETCH(QString, how);
+    MainWindowFixture f;
+    auto* item = f.window().findChild<QAction*>("LiveBars1");
+    QVERIFY(item && !item->isChecked());
+    ChooseByKeys(&f.window(), {Qt::Key_O, Qt::Key_W});
+    QVERIFY(item->isChecked());
+    auto* b = f.find<QScrollBar>(bar);
+    const bool temperature = bar == QLatin1String("SB_temp");
+    // What the window must show with the bar where it now is, the other value the Sun's.
+    auto expected = [&] {
+      return temperature ? ShownStar::Expected(TemperatureOfBarPosition(b->value()), 1.0)
+                         : ShownStar::Expected(5800, BrightnessOfBarPosition(b->value()));
+    };
+    int steps = 0;
+    auto check = [&](const char* step) {
+      ++steps;
+      const QString diff = ShownStar::Of(f.window()).differencesFrom(expected());
+      QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("%1 at %2: %3").arg(QLatin1String(step)).arg(b->value()).arg(diff)));
+    };
+    const int start = b->value();
+    if (how == QLatin1String("keys")) {
+      b->setFocus(Qt::TabFocusReason);
+      for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Left, Qt::Key_End, Qt::Key_Home}) {
+        QTest::keyClick(b, key);
+        check("key");
+      }
+    } else if (how == QLatin1String("arrow clicks")) {
+      for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 4, b->height() / 2));
+        check("right arrow");
+      }
+      QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
+      check("left arrow");
+      QCOMPARE(b->value(), start + 2);
+    } else {
+      const QPoint from = ThumbOf(b).center();
+      QTest::mousePress(b, Qt::LeftButton, {}, from);
+      for (int dx : {25, 60, 110, 40, -30}) {
+        QTest::mouseMove(b, QPoint(from.x() + dx, from.y()));
+        check("thumb");
+      }
+      QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(from.x() - 30, from.y()));
+      check("released");
+    }
+    QVERIFY(b->value() != start || how == QLatin1String("keys"));
+    QVERIFY(steps >= 4);
+    // Nothing waits: a command has nothing to finish, and Enter changes nothing.
+    const ShownStar live = ShownStar::Of(f.window());
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(b, Qt::Key_Return);
+    QCOMPARE(ShownStar::Of(f.window()).differencesFrom(live), QString());
+
+    // Off again: the bar writes its own form into the box and the star waits.
+    ChooseByKeys(&f.window(), {Qt::Key_O, Qt::Key_W});
+    QVERIFY(!item->isChecked());
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(b, Qt::Key_Right);
+    const ShownStar waiting = ShownStar::Of(f.window());
+    QCOMPARE(waiting.marker, live.marker);
+    QCOMPARE(waiting.radius1, live.radius1);
+    QCOMPARE(waiting.spectral, live.spectral);
+    if (temperature) QCOMPARE(waiting.temperature, FormatFixed(TemperatureOfBarPosition(b->value()), 6, 0));
+    else QCOMPARE(waiting.brightness, BrightnessTextOfBarPosition(b->value()));
+    QTest::keyClick(b, Qt::Key_Return);
+    QCOMPARE(ShownStar::Of(f.window()).spectral, expected().spectral);
   }
 
   // The recalculation moves both bars while its guard is set: their handlers do not

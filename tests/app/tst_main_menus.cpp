@@ -1,4 +1,5 @@
 // The main window's menu bar, its options (units, hints) and the two view buttons.
+#include <QAccessible>
 #include <QAction>
 #include <QDialog>
 #include <QHelpEvent>
@@ -33,18 +34,7 @@
 namespace {
 // Drags the bar's slider with the mouse to the right end of its groove.
 void DragToRightEnd(QScrollBar* bar) {
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.subControls = QStyle::SC_All;
-  option.orientation = bar->orientation();
-  option.state |= QStyle::State_Horizontal;
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.singleStep = bar->singleStep();
-  option.pageStep = bar->pageStep();
-  const QRect slider = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+  const QRect slider = ThumbOf(bar);
   const QPoint from = slider.center();
   QTest::mousePress(bar, Qt::LeftButton, {}, from);
   for (int x = from.x(); x <= bar->width() + 40; x += 20) QTest::mouseMove(bar, QPoint(x, from.y()));
@@ -91,6 +81,7 @@ class TestMainMenus : public QObject {
     row("Units1", "Options1", "&Units");
     row("Km1", "Units1", "&Kilometers", true, true);
     row("Miles1", "Units1", "&Miles", true, false);
+    row("LiveBars1", "Options1", "Update &While Moving Bars", true, false);
     row("Contents1", "Help1", "&Contents");
     row("Theory1", "Help1", "&Theory");
     row("About1", "Help1", "&About");
@@ -194,6 +185,71 @@ class TestMainMenus : public QObject {
     QCOMPARE(HintShownFor(size), QStringLiteral("Size relative to our sun"));
     QVERIFY(ShowsHints(&f.program().browser()));
     QToolTip::hideText();
+  }
+
+  // The options added after the Units submenu: one separator before them, each with a
+  // hint that its menu shows while hints are on, and a name for assistive tools.
+  void laterOptions_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessible");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("LiveBars1") << "LiveBars1" << "Update While Moving Bars"
+                               << "Recalculate the star at every position of the temperature and brightness bars";
+  }
+  void laterOptions() {
+    QFETCH(QString, name);
+    QFETCH(QString, accessible);
+    QFETCH(QString, hint);
+    MainWindowFixture f;
+    auto* options = f.window().findChild<QMenu*>("Options1");
+    const QList<QAction*> items = options->actions();
+    int units = -1, at = -1;
+    for (int i = 0; i < items.size(); ++i) {
+      if (items[i]->objectName() == QLatin1String("Units1")) units = i;
+      if (items[i]->objectName() == name) at = i;
+    }
+    QVERIFY(units >= 0 && at > units + 1);
+    QVERIFY(items[units + 1]->isSeparator());
+    int separators = 0;
+    for (QAction* a : items) separators += a->isSeparator();
+    QCOMPARE(separators, 1);
+    QAction* item = items[at];
+
+    auto shownHint = [&]() -> QString {
+      QTest::keyClick(&f.window(), Qt::Key_O, Qt::AltModifier);
+      if (QApplication::activePopupWidget() != options) return QStringLiteral("(menu not open)");
+      QToolTip::hideText();
+      const QPoint p = options->actionGeometry(item).center();
+      QHelpEvent e(QEvent::ToolTip, p, options->mapToGlobal(p));
+      QApplication::sendEvent(options, &e);
+      const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+      QToolTip::hideText();
+      QTest::keyClick(options, Qt::Key_Escape);
+      if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 2000)) return QStringLiteral("(menu stays)");
+      return shown;
+    };
+    QCOMPARE(shownHint(), hint);
+    // The items that were there before show no hint.
+    {
+      QTest::keyClick(&f.window(), Qt::Key_O, Qt::AltModifier);
+      QCOMPARE(QApplication::activePopupWidget(), options);
+      const QPoint p = options->actionGeometry(f.window().findChild<QAction*>("ShowHints1")).center();
+      QHelpEvent e(QEvent::ToolTip, p, options->mapToGlobal(p));
+      QApplication::sendEvent(options, &e);
+      QVERIFY(!QToolTip::isVisible() || QToolTip::text().isEmpty());
+      QTest::keyClick(options, Qt::Key_Escape);
+      QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+    ChooseByKeys(&f.window(), {Qt::Key_O, Qt::Key_H});
+    QCOMPARE(shownHint(), QString());
+    ChooseByKeys(&f.window(), {Qt::Key_O, Qt::Key_H});
+    QCOMPARE(shownHint(), hint);
+
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(options);
+    QVERIFY(menu);
+    QAccessibleInterface* child = menu->child(at);
+    QVERIFY(child);
+    QCOMPARE(child->text(QAccessible::Name), accessible);
   }
 
   // "&Relative Size" shows the size view beside the main window and leaves the main

@@ -214,6 +214,11 @@ class Walk : public QObject {
         QApplication::sendEvent(window, &close);
         if (close.isAccepted()) window->hide();
       }
+    } else if (Chance(20)) {
+      // Options, Update While Moving Bars, on or off.
+      Note(QStringLiteral("toggle live bars"));
+      QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+      if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_W);
     } else {
       Note(QStringLiteral("pointer moves over the diagram"));
       QWidget* diagram = ControlOf<QLabel>(p_.mainWindow(), "HRdia");
