@@ -13,6 +13,14 @@ QAction* Item(QMenu* menu, const char* name, const QString& caption) {
   return a;
 }
 
+// An item with a hint; its accessible name is its caption without the access key.
+QAction* HintedItem(QMenu* menu, const char* name, const QString& caption, const QString& hint) {
+  QAction* a = Item(menu, name, caption);
+  a->setToolTip(hint);
+  menu->setToolTipsVisible(true);
+  return a;
+}
+
 QMenu* Menu(QMenuBar* bar, const char* name, const QString& caption) {
   QMenu* m = bar->addMenu(caption);
   m->setObjectName(QString::fromLatin1(name));
@@ -33,6 +41,9 @@ MainMenu CreateMainMenu(QMainWindow& window) {
   m.SaveData_ = Item(File1, "SaveData_", QStringLiteral("&Save To File"));
   m.Print1 = Item(File1, "Print1", QStringLiteral("&Print"));
   m.Close1 = Item(File1, "Close1", QStringLiteral("&Close"));
+  File1->addSeparator();
+  m.ExportPlotted1 = HintedItem(File1, "ExportPlotted1", QStringLiteral("Export Pl&otted Stars..."),
+                                QStringLiteral("Write the plotted stars to a CSV file"));
 
   QMenu* Options1 = Menu(MainMenu1, "Options1", QStringLiteral("&Options"));
   m.ShowReferenceStars1 = Item(Options1, "ShowReferenceStars1", QStringLiteral("Show &Reference Stars"));

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's menu bar: File, Options (with Units) and Help, with the items the
-// window's handlers answer.
+// window's handlers answer. The items after the File menu's separator carry hints, shown
+// in the menu while the window shows its hints.
 class QAction;
 class QMainWindow;
 
@@ -10,6 +11,7 @@ struct MainMenu {
   QAction* SaveData_ = nullptr;
   QAction* Print1 = nullptr;
   QAction* Close1 = nullptr;
+  QAction* ExportPlotted1 = nullptr;
   QAction* ShowReferenceStars1 = nullptr;
   QAction* ShowHints1 = nullptr;
   QAction* Km1 = nullptr;

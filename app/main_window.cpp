@@ -7,19 +7,24 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 
 #include "catalogue/catalogue_file.h"
 #include "catalogue/record_fields.h"
 #include "diagram/hr_diagram.h"
 #include "model/luminosity_class.h"
 #include "model/numeric.h"
+#include "model/plotted_stars_csv.h"
 #include "model/spectral_scale.h"
 #include "model/stellar_model.h"
+#include "platform/csv.h"
 #include "platform/message_dialog.h"
+#include "platform/widgets/file_dialog.h"
 #include "platform/widgets/help_window.h"
 #include "platform/widgets/hints.h"
 #include "platform/widgets/number_box.h"
@@ -33,6 +38,14 @@ constexpr double kFaintestMv = 17.33;
 constexpr double kSpinStep = 0.01;
 
 const QString kTheoryTopic = QStringLiteral("THEORY");
+const QString kCsvFilter = QStringLiteral("CSV files (*.csv)");
+const QString kAllFilesFilter = QStringLiteral("All files (*)");
+const QString kNothingPlotted = QStringLiteral("No stars are plotted on the H-R diagram.");
+
+// A file error as the catalogue's are shown: the file's name, then the system's text.
+QString FileErrorText(const QString& path, const QString& error) {
+  return QFileInfo(path).fileName() + QStringLiteral(": ") + error;
+}
 
 }  // namespace
 
@@ -74,6 +87,7 @@ void MainWindow::ConnectMenus() {
   connect(m.SaveData_, &QAction::triggered, this, &MainWindow::SaveData_Click);
   connect(m.Print1, &QAction::triggered, this, &MainWindow::Print1Click);
   connect(m.Close1, &QAction::triggered, this, &MainWindow::Close1Click);
+  connect(m.ExportPlotted1, &QAction::triggered, this, &MainWindow::ExportPlotted1Click);
   // The two option handlers turn their own check mark over: they see it as it stood
   // before the choice, so the automatic toggle of the item is undone first.
   connect(m.ShowReferenceStars1, &QAction::triggered, this, [this](bool checked) {
@@ -383,7 +397,8 @@ void MainWindow::PlotButtonClick() {
   // A star from the catalogue is plotted with its record's luminosity class.
   const QString luminosity = star_.StarFromCatalogue ? catalogue_.AppliedRecord.LuminosityClass
                                                      : EstimateLuminosityClass(star_.StarTemperature, star_.StarRadius);
-  ui_.diagram->plotStar(star_.StarTemperature, star_.StarMv, luminosity, star_.StarRadiusText, star_.StarLabel);
+  ui_.diagram->plotStar(star_.StarTemperature, star_.StarMv, luminosity, star_.StarRadiusText, star_.StarLabel,
+                        star_.StarBrightness);
   if (!star_.StarLabel.isEmpty()) {
     ShowStarName(star_.StarLabel);
     emit starNamed(star_.StarLabel);
@@ -520,4 +535,33 @@ void MainWindow::Close1Click() { close(); }
 void MainWindow::About1Click() {
   setEnabled(false);
   emit aboutRequested();
+}
+
+// --- files out and in -----------------------------------------------------------------------
+
+QString MainWindow::AskCsvFile(FileQuestion::Kind kind, const QString& caption, const QString& suggestedName) {
+  if (fileFolder_.isEmpty()) fileFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  FileQuestion q;
+  q.kind = kind;
+  q.caption = caption;
+  q.folder = fileFolder_;
+  q.suggestedName = suggestedName;
+  q.filters = {kCsvFilter, kAllFilesFilter};
+  if (kind == FileQuestion::Kind::Save) q.defaultSuffix = QStringLiteral("csv");
+  const QString path = AskFileName(q, this).path;
+  if (!path.isEmpty()) fileFolder_ = QFileInfo(path).absolutePath();
+  return path;
+}
+
+void MainWindow::ExportPlotted1Click() {
+  const QList<PlottedStarValues>& stars = ui_.diagram->plottedStars();
+  if (stars.isEmpty()) {
+    MessageDlg(kNothingPlotted, MsgKind::Information, MsgButtons::OK);
+    return;
+  }
+  const QString path = AskCsvFile(FileQuestion::Kind::Save, QStringLiteral("Export Plotted Stars"),
+                                  QStringLiteral("plotted stars.csv"));
+  if (path.isEmpty()) return;
+  const QString error = WriteCsvFile(path, PlottedStarsCsv(stars));
+  if (!error.isEmpty()) MessageDlg(FileErrorText(path, error), MsgKind::Error, MsgButtons::OK);
 }

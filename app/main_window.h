@@ -11,6 +11,7 @@
 #include "catalogue/catalogue_session.h"
 #include "model/app_options.h"
 #include "model/recalculation.h"
+#include "platform/widgets/file_dialog.h"
 
 
 class MainWindow : public QMainWindow, public StarDisplay {
@@ -113,6 +114,8 @@ class MainWindow : public QMainWindow, public StarDisplay {
   void FormClose();  // the window is being closed
   void Close1Click();
   void About1Click();
+  // --- files out and in ---
+  void ExportPlotted1Click();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -131,6 +134,9 @@ class MainWindow : public QMainWindow, public StarDisplay {
   // text (its message has been shown) and the command must not go on.
   bool FinishPendingInput();
   bool KeyFilter(QObject* watched, QKeyEvent* event);
+  // The CSV file the user chose to write or to read; empty when cancelled. The dialog
+  // starts in the folder of the last file chosen.
+  QString AskCsvFile(FileQuestion::Kind kind, const QString& caption, const QString& suggestedName = QString());
 
   CurrentStar& star_;
   CatalogueSession& catalogue_;
@@ -140,4 +146,5 @@ class MainWindow : public QMainWindow, public StarDisplay {
   bool shownOnce_ = false;
   bool centred_ = false;
   bool barMoved_ = false;
+  QString fileFolder_;
 };

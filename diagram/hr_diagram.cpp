@@ -14,6 +14,7 @@
 #include "model/luminosity_class.h"
 #include "model/numeric.h"
 #include "model/spectral_scale.h"
+#include "model/stellar_model.h"
 #include "platform/file_names.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/fonts.h"
@@ -222,12 +223,16 @@ void HrDiagram::moveMarker(double t, double mv) {
 }
 
 bool HrDiagram::plotStar(double t, double mv, const QString& luminosityClass, const QString& radiusText,
-                         const QString& name) {
+                         const QString& name, std::optional<double> brightness) {
   if (PlotCount >= kPlotLimit) {
     MessageDlg(QString::fromLatin1(kPlotLimitMessage), MsgKind::Warning, MsgButtons::OK);
     return false;
   }
   PlacePlottedStar(t, mv, luminosityClass, radiusText, name, PlotList, "PlottedStar");
+  // The entry holds no brightness and cuts its class text: the values are kept whole.
+  qint16 column = 0;
+  plottedValues_.append({TrimTrailingSpaces(PlotNameOf(name)), t, brightness.value_or(BrightnessOfMv(mv)), mv,
+                         RadiusOfStar(t, mv), SpectralClassOfTemperature(t, column), luminosityClass});
   ++PlotCount;
   emit plotCountChanged(PlotCount);
   return true;
@@ -235,6 +240,7 @@ bool HrDiagram::plotStar(double t, double mv, const QString& luminosityClass, co
 
 void HrDiagram::clearPlotted() {
   PlotList.Clear();
+  plottedValues_.clear();
   PlotCount = 0;
   emit plotCountChanged(PlotCount);
 }

@@ -7,10 +7,13 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <QList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "diagram/star_list.h"
+#include "model/plotted_stars_csv.h"
 
 class QFrame;
 class QLabel;
@@ -32,9 +35,10 @@ class HrDiagram : public QWidget {
   // panels stay above it.
   void moveMarker(double t, double mv);
   // A star of the user's, plotted with its class texts; false (after the warning) when
-  // fifty are plotted already.
+  // fifty are plotted already. `brightness` is the one the star was given (none: that of
+  // its magnitude), kept for plottedStars().
   bool plotStar(double t, double mv, const QString& luminosityClass, const QString& radiusText,
-                const QString& name);
+                const QString& name, std::optional<double> brightness = std::nullopt);
   void clearPlotted();
   // The eleven reference stars plotted, or taken away.
   void showReferenceStars(bool shown);
@@ -44,6 +48,8 @@ class HrDiagram : public QWidget {
   qint16 plotCount() const { return PlotCount; }
   const StarList& plotList() const { return PlotList; }
   const StarList& referenceList() const { return ReferenceList; }
+  // The user's stars in plot order, with the values they were plotted with.
+  const QList<PlottedStarValues>& plottedStars() const { return plottedValues_; }
   // The last pointer position inside the active area, in picture coordinates.
   QPoint pointer() const { return DiagramPointer; }
 
@@ -108,6 +114,7 @@ class HrDiagram : public QWidget {
   // Plot entries of the user's stars and of the reference stars, each owning its image.
   StarList PlotList;
   StarList ReferenceList;
+  QList<PlottedStarValues> plottedValues_;  // beside PlotList, entry for entry
   qint16 PlotCount = 0;
   QPoint DiagramPointer{0, 0};
   QPointer<QWidget> pressedOn_;

@@ -1,0 +1,233 @@
+// What leaves the calculator as files and comes back: the File menu's exports and import,
+// driven through the menus with the file dialog answered as a person would.
+#include <QAccessible>
+#include <QAction>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolTip>
+#include <QtTest>
+
+#include "model/luminosity_class.h"
+#include "model/numeric.h"
+#include "platform/csv.h"
+#include "platform/message_dialog.h"
+#include "tests/file_contents.h"
+#include "tests/support/file_answers.h"
+#include "tst_main_fixture.h"
+
+namespace {
+
+const QByteArray kBom = "\xEF\xBB\xBF";
+const QByteArray kPlottedHeader =
+    "Label,Temperature (K),Brightness (x Sun),Mv,Radius (Solar Radii),Spectral Class,Luminosity Class";
+
+// The records of a CSV file.
+QList<QStringList> CsvRows(const QByteArray& bytes) {
+  QList<QStringList> rows;
+  CsvReader reader(bytes);
+  CsvRecord r;
+  while (reader.next(r)) rows << r.fields;
+  return rows;
+}
+
+// The tool tip the open menu shows for one of its items, as resting the pointer on it does.
+QString MenuHintShownFor(QMenu* menu, QAction* item) {
+  QToolTip::hideText();
+  // A tip fades out a moment after it is hidden.
+  for (int i = 0; i < 100 && QToolTip::isVisible(); ++i) QTest::qWait(10);
+  const QPoint at = menu->actionGeometry(item).center();
+  QHelpEvent e(QEvent::ToolTip, at, menu->mapToGlobal(at));
+  QApplication::sendEvent(menu, &e);
+  const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+  QToolTip::hideText();
+  return shown;
+}
+
+// A calculator with its star pictures, its main window shown.
+class ExportsFixture : public ProgramFixture {
+ public:
+  ExportsFixture() {
+    if (!showMain()) qWarning("main window not exposed");
+    main().activateWindow();
+    QApplication::setActiveWindow(&main());
+  }
+  QString text(const char* name) { return ControlText(main(), name); }
+  // Picks a menu item by its access keys, the main window active again after any dialog.
+  void choose(const QList<Qt::Key>& keys) {
+    main().activateWindow();
+    QApplication::setActiveWindow(&main());
+    ChooseByKeys(&main(), keys);
+  }
+  // Types both boxes and presses Enter, as a person sets a star.
+  void setStar(const QString& temperature, const QString& brightness) {
+    for (auto [name, value] : {std::pair{"EB_Temp", temperature}, std::pair{"EB_Bri", brightness}}) {
+      auto* box = ControlOf<QLineEdit>(main(), name);
+      box->setFocus();
+      box->selectAll();
+      QTest::keyClicks(box, value);
+    }
+    QTest::keyClick(ControlOf(main(), "EB_Bri"), Qt::Key_Return);
+  }
+  // The row the readouts show for the current star now: their numbers without commas.
+  QStringList shownRow(const QString& label) {
+    QString radius = text("LB_Radius1");
+    radius.chop(QStringLiteral(" Solar Radii").size());
+    const CurrentStar& s = program().star();
+    return {label,
+            RemoveCommasAndSpaces(text("EB_Temp")),
+            RemoveCommasAndSpaces(text("EB_Bri")),
+            RemoveCommasAndSpaces(text("EB_Mv")),
+            radius.trimmed(),
+            text("SpectralButton"),
+            EstimateLuminosityClass(s.StarTemperature, s.StarRadius).trimmed()};
+  }
+};
+
+}  // namespace
+
+class TestExports : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { QToolTip::hideText(); }
+
+  // The new items follow the existing ones after a separator, each with its access key,
+  // a hint and an accessible name.
+  void fileMenuItems_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("ExportPlotted1") << "ExportPlotted1" << "Export Pl&otted Stars..."
+                                    << "Write the plotted stars to a CSV file";
+  }
+  void fileMenuItems() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    ExportsFixture f;
+    auto* file = f.main().findChild<QMenu*>(QStringLiteral("File1"));
+    QVERIFY(file);
+    const QList<QAction*> items = file->actions();
+    qsizetype close = -1, at = -1;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+      if (items[i]->objectName() == QLatin1String("Close1")) close = i;
+      if (items[i]->objectName() == name) at = i;
+    }
+    QVERIFY(close >= 0 && at > close + 1);
+    QVERIFY(items[close + 1]->isSeparator());
+    for (qsizetype i = close + 2; i <= at; ++i) QVERIFY(!items[i]->isSeparator());
+    QAction* item = items[at];
+    QCOMPARE(item->text(), caption);
+    QVERIFY(!item->isCheckable());
+    QCOMPARE(item->toolTip(), hint);
+
+    QTest::keyClick(&f.main(), Qt::Key_F, Qt::AltModifier);
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QCOMPARE(open, file);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(file);
+    QVERIFY(menu);
+    QString accessible;
+    for (int i = 0; i < menu->childCount(); ++i)
+      if (QAccessibleInterface* child = menu->child(i); child && child->object() == item)
+        accessible = child->text(QAccessible::Name);
+    QCOMPARE(accessible, QString(caption).remove(QLatin1Char('&')));
+    QCOMPARE(MenuHintShownFor(file, item), hint);
+    // An existing item has no hint of its own.
+    QCOMPARE(MenuHintShownFor(file, items[close]), QString());
+    file->close();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    // With the hints off the menu shows none; on again, it does.
+    ChooseByKeys(&f.main(), {Qt::Key_O, Qt::Key_H});
+    QTest::keyClick(&f.main(), Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(QApplication::activePopupWidget(), file);
+    QCOMPARE(MenuHintShownFor(file, item), QString());
+    file->close();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    ChooseByKeys(&f.main(), {Qt::Key_O, Qt::Key_H});
+    QTest::keyClick(&f.main(), Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(MenuHintShownFor(file, item), hint);
+    file->close();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+  }
+
+  // The stars plotted, in plot order, each with the numbers the readouts showed for it.
+  void plottedStarsInPlotOrder() {
+    ExportsFixture f;
+    MessageRecorder messages;
+    struct Plotted {
+      const char* temperature;
+      const char* brightness;
+      QString label;
+    };
+    const Plotted stars[] = {
+        {"9150", "23.5", QStringLiteral("Sirius")},
+        {"3400", "12000", QStringLiteral("Betelgeuse, \"the\" giant")},
+        {"45000", "150000", QStringLiteral("\u00c9toile chaude")},
+        {"3370", "0.0004", QString()},  // no name given
+        {"8170", "0.00123", QStringLiteral("A dim dwarf")},
+    };
+    QList<QStringList> expected = {QString::fromLatin1(kPlottedHeader).split(QLatin1Char(','))};
+    for (const Plotted& s : stars) {
+      f.setStar(QString::fromLatin1(s.temperature), QString::fromLatin1(s.brightness));
+      QVERIFY(f.plot(s.label));
+      expected << f.shownRow(s.label.isEmpty() ? QStringLiteral("(No Name)...") : s.label);
+    }
+    QCOMPARE(expected[2][1], QStringLiteral("3400"));  // thousands without their comma
+    QCOMPARE(expected[3][2], QStringLiteral("150000"));
+
+    const QString out = f.path(QStringLiteral("plotted.csv"));
+    FileAnswers answers({out});
+    f.choose({Qt::Key_F, Qt::Key_O});
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(int(answers.questions().size()), 1);
+    QVERIFY(answers.questions()[0].kind == FileQuestion::Kind::Save);
+    QVERIFY(answers.questions()[0].filters.value(0).contains(QLatin1String("*.csv")));
+    const QByteArray bytes = FileBytes(out);
+    QVERIFY(bytes.startsWith(kBom + kPlottedHeader + "\r\n"));
+    QVERIFY(bytes.contains("\r\n\"Betelgeuse, \"\"the\"\" giant\",3400,12000,"));
+    QVERIFY(bytes.contains("\r\n\xC3\x89toile chaude,45000,150000,"));
+    QCOMPARE(CsvRows(bytes), expected);
+
+    // Cleared and plotted again: only the new star.
+    QTest::mouseClick(ControlOf(f.main(), "HRClearButton"), Qt::LeftButton);
+    f.setStar("5800", "1");
+    QVERIFY(f.plot(QStringLiteral("Sun")));
+    answers.answer(out);
+    f.choose({Qt::Key_F, Qt::Key_O});
+    QCOMPARE(CsvRows(FileBytes(out)),
+             (QList<QStringList>{expected[0], {"Sun", "5800", "1.00", "4.83", "1.00", "G2", "V"}}));
+  }
+
+  // Nothing plotted, the dialog cancelled, a file that cannot be written: nothing changes
+  // but what the user is told.
+  void plottedStarsNotWritten() {
+    ExportsFixture f;
+    MessageRecorder messages;
+    FileAnswers answers;
+    f.choose({Qt::Key_F, Qt::Key_O});
+    QCOMPARE(messages.texts(), QStringList{"No stars are plotted on the H-R diagram."});
+    QCOMPARE(messages.messages()[0].kind, MsgKind::Information);
+    QVERIFY(answers.questions().empty());
+
+    QVERIFY(f.plot(QStringLiteral("Mine")));
+    messages.clear();
+    f.choose({Qt::Key_F, Qt::Key_O});  // cancelled
+    QCOMPARE(int(answers.questions().size()), 1);
+    QCOMPARE(messages.count(), 0);
+
+    const QString kept = f.path(QStringLiteral("kept.csv"));
+    QVERIFY(WriteFileBytes(kept, "old contents"));
+    answers.answer(f.path(QStringLiteral("no such folder/plotted.csv")));
+    f.choose({Qt::Key_F, Qt::Key_O});
+    QCOMPARE(messages.count(), 1);
+    QVERIFY2(messages.lastText().startsWith(QLatin1String("plotted.csv: ")), qPrintable(messages.lastText()));
+    QCOMPARE(messages.messages()[0].kind, MsgKind::Error);
+    QVERIFY(!QFile::exists(f.path(QStringLiteral("no such folder"))));
+    QCOMPARE(FileBytes(kept), QByteArray("old contents"));
+  }
+};
+
+QTEST_MAIN(TestExports)
+#include "tst_exports.moc"
