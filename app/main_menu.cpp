@@ -44,6 +44,10 @@ MainMenu CreateMainMenu(QMainWindow& window) {
   File1->addSeparator();
   m.ExportPlotted1 = HintedItem(File1, "ExportPlotted1", QStringLiteral("Export Pl&otted Stars..."),
                                 QStringLiteral("Write the plotted stars to a CSV file"));
+  m.ExportCatalogue1 = HintedItem(File1, "ExportCatalogue1", QStringLiteral("Export Catalo&gue..."),
+                                  QStringLiteral("Write the star catalogue to a CSV file"));
+  m.ImportCatalogue1 = HintedItem(File1, "ImportCatalogue1", QStringLiteral("&Import Catalogue..."),
+                                  QStringLiteral("Add the stars of a CSV file to the catalogue"));
 
   QMenu* Options1 = Menu(MainMenu1, "Options1", QStringLiteral("&Options"));
   m.ShowReferenceStars1 = Item(Options1, "ShowReferenceStars1", QStringLiteral("Show &Reference Stars"));

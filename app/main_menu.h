@@ -12,6 +12,8 @@ struct MainMenu {
   QAction* Print1 = nullptr;
   QAction* Close1 = nullptr;
   QAction* ExportPlotted1 = nullptr;
+  QAction* ExportCatalogue1 = nullptr;
+  QAction* ImportCatalogue1 = nullptr;
   QAction* ShowReferenceStars1 = nullptr;
   QAction* ShowHints1 = nullptr;
   QAction* Km1 = nullptr;

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 
+#include "catalogue/catalogue_csv.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/record_fields.h"
 #include "diagram/hr_diagram.h"
@@ -88,6 +89,8 @@ void MainWindow::ConnectMenus() {
   connect(m.Print1, &QAction::triggered, this, &MainWindow::Print1Click);
   connect(m.Close1, &QAction::triggered, this, &MainWindow::Close1Click);
   connect(m.ExportPlotted1, &QAction::triggered, this, &MainWindow::ExportPlotted1Click);
+  connect(m.ExportCatalogue1, &QAction::triggered, this, &MainWindow::ExportCatalogue1Click);
+  connect(m.ImportCatalogue1, &QAction::triggered, this, &MainWindow::ImportCatalogue1Click);
   // The two option handlers turn their own check mark over: they see it as it stood
   // before the choice, so the automatic toggle of the item is undone first.
   connect(m.ShowReferenceStars1, &QAction::triggered, this, [this](bool checked) {
@@ -564,4 +567,31 @@ void MainWindow::ExportPlotted1Click() {
   if (path.isEmpty()) return;
   const QString error = WriteCsvFile(path, PlottedStarsCsv(stars));
   if (!error.isEmpty()) MessageDlg(FileErrorText(path, error), MsgKind::Error, MsgButtons::OK);
+}
+
+void MainWindow::ExportCatalogue1Click() {
+  const QString path =
+      AskCsvFile(FileQuestion::Kind::Save, QStringLiteral("Export Catalogue"), QStringLiteral("catalogue.csv"));
+  if (path.isEmpty()) return;
+  try {
+    ExportCatalogueCsv(catalogue_, path);
+  } catch (const CatalogueError& e) {
+    MessageDlg(e.text(), MsgKind::Error, MsgButtons::OK);
+  }
+}
+
+// Every row is checked before anything is written; the one message names every bad line,
+// or says what was added and skipped.
+void MainWindow::ImportCatalogue1Click() {
+  const QString path = AskCsvFile(FileQuestion::Kind::Open, QStringLiteral("Import Catalogue"));
+  if (path.isEmpty()) return;
+  CatalogueCsvImport result;
+  try {
+    result = ImportCatalogueCsvFile(path, catalogue_);
+  } catch (const CatalogueError& e) {
+    MessageDlg(e.text(), MsgKind::Error, MsgButtons::OK);
+    return;
+  }
+  if (result.written > 0) emit catalogueChanged();
+  MessageDlg(CatalogueImportMessage(result), result.ok() ? MsgKind::Information : MsgKind::Warning, MsgButtons::OK);
 }

@@ -59,6 +59,8 @@ class MainWindow : public QMainWindow, public StarDisplay {
   void aboutRequested();
   // The window closes: the program ends.
   void closing();
+  // An import has added stars to the catalogue file (and rebuilt its index).
+  void catalogueChanged();
 
  public slots:
   // The caption: "Kelvane:  " and the star's name, or the product name alone.
@@ -116,6 +118,8 @@ class MainWindow : public QMainWindow, public StarDisplay {
   void About1Click();
   // --- files out and in ---
   void ExportPlotted1Click();
+  void ExportCatalogue1Click();
+  void ImportCatalogue1Click();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

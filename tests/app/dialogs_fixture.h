@@ -20,21 +20,8 @@
 #include "catalogue/catalogue_file.h"
 #include "model/numeric.h"
 #include "platform/message_dialog.h"
+#include "tests/catalogue/star_records.h"
 #include "tests/support/program_fixture.h"
-
-// A record as the data-entry dialog writes it: names padded to 25 characters.
-inline StarRecord Star(const QString& name, const QString& alt, double mv, const QString& cls,
-                       const QString& lum, const QStringList& remarks = {}) {
-  StarRecord r;
-  r.StarName = PadRight(name, 25);
-  r.AltDesignation = PadRight(alt.isEmpty() ? name : alt, 25);
-  r.InUse = 1;
-  r.Mv = mv;
-  r.SpectralClass = cls;
-  r.LuminosityClass = lum;
-  for (int k = 0; k < 5 && k < remarks.size(); ++k) r.Remarks[k] = remarks[k];
-  return r;
-}
 
 // How a DialogsFixture is started as a person starts the calculator: `prepare` gets the
 // empty folder first and puts there what the test needs (files, links, their rights, faults).

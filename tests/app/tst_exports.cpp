@@ -8,10 +8,14 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "catalogue/catalogue_file.h"
+#include "catalogue/ui/catalogue_browser.h"
 #include "model/luminosity_class.h"
 #include "model/numeric.h"
 #include "platform/csv.h"
+#include "platform/file_names.h"
 #include "platform/message_dialog.h"
+#include "tests/catalogue/star_records.h"
 #include "tests/file_contents.h"
 #include "tests/support/file_answers.h"
 #include "tst_main_fixture.h"
@@ -44,15 +48,41 @@ QString MenuHintShownFor(QMenu* menu, QAction* item) {
   return shown;
 }
 
-// A calculator with its star pictures, its main window shown.
+const QByteArray kCatalogueHeader =
+    "Star Name,Alternate Designation,Mv,Spectral Class,Luminosity Class,Remark 1,Remark 2,Remark 3,Remark 4,Remark 5";
+const QString kNothingImported = QStringLiteral("Nothing was imported. Correct these lines and import the file again:");
+
+QByteArray Encoded(const QList<StarRecord>& records) {
+  QByteArray out;
+  for (const StarRecord& r : records) out += EncodeStarRecord(r);
+  return out;
+}
+
+// The starter catalogue the build staged.
+QByteArray StarterCatalogue() { return FileBytes(QDir(RunDir()).filePath(QStringLiteral("hrdata.dat"))); }
+
+// A calculator with its star pictures, its main window shown; `catalogue`, when given, is
+// the catalogue file it finds at start (none: it starts without one and creates it).
 class ExportsFixture : public ProgramFixture {
  public:
-  ExportsFixture() {
+  explicit ExportsFixture(const QByteArray& catalogue = QByteArray()) {
+    if (!catalogue.isNull() && !WriteFileBytes(cataloguePath(), catalogue)) qWarning("no catalogue written");
     if (!showMain()) qWarning("main window not exposed");
     main().activateWindow();
     QApplication::setActiveWindow(&main());
   }
   QString text(const char* name) { return ControlText(main(), name); }
+  // The catalogue file, in whatever letter case the program created it.
+  QString cataloguePath() const { return path(ResolveFileName(folder(), QStringLiteral("HRData.Dat"))); }
+  QByteArray catalogueBytes() const { return FileBytes(cataloguePath()); }
+  // The browser's list as "&Get Data" opens it; the browser is closed again.
+  QStringList browserList() {
+    QTest::mouseClick(ControlOf(main(), "GetDataButton"), Qt::LeftButton);
+    auto& browser = As<CatalogueBrowser>(program().browser());
+    const QStringList entries = browser.isVisible() ? browser.ListEntries() : QStringList{"not shown"};
+    browser.close();
+    return entries;
+  }
   // Picks a menu item by its access keys, the main window active again after any dialog.
   void choose(const QList<Qt::Key>& keys) {
     main().activateWindow();
@@ -100,6 +130,10 @@ class TestExports : public QObject {
     QTest::addColumn<QString>("hint");
     QTest::newRow("ExportPlotted1") << "ExportPlotted1" << "Export Pl&otted Stars..."
                                     << "Write the plotted stars to a CSV file";
+    QTest::newRow("ExportCatalogue1") << "ExportCatalogue1" << "Export Catalo&gue..."
+                                      << "Write the star catalogue to a CSV file";
+    QTest::newRow("ImportCatalogue1") << "ImportCatalogue1" << "&Import Catalogue..."
+                                      << "Add the stars of a CSV file to the catalogue";
   }
   void fileMenuItems() {
     QFETCH(QString, name);
@@ -226,6 +260,142 @@ class TestExports : public QObject {
     QCOMPARE(messages.messages()[0].kind, MsgKind::Error);
     QVERIFY(!QFile::exists(f.path(QStringLiteral("no such folder"))));
     QCOMPARE(FileBytes(kept), QByteArray("old contents"));
+  }
+
+  // The starter catalogue to CSV and into a calculator that has no catalogue yet: the same
+  // record bytes, listed by the browser at once.
+  void catalogueRoundTrip() {
+    const QByteArray starter = StarterCatalogue();
+    QVERIFY(starter.size() >= 40 * kStarRecordSize);
+    QTemporaryDir elsewhere;
+    const QString csv = QDir(elsewhere.path()).filePath(QStringLiteral("stars.csv"));
+    QStringList listed;
+    {
+      ExportsFixture from(starter);
+      MessageRecorder messages;
+      FileAnswers answers({csv});
+      listed = from.browserList();
+      from.choose({Qt::Key_F, Qt::Key_G});
+      QCOMPARE(messages.count(), 0);
+      QCOMPARE(int(answers.questions().size()), 1);
+      QVERIFY(answers.questions()[0].kind == FileQuestion::Kind::Save);
+      QCOMPARE(from.catalogueBytes(), starter);
+    }
+    const QByteArray text = FileBytes(csv);
+    QVERIFY(text.startsWith(kBom + kCatalogueHeader + "\r\n"));
+    QCOMPARE(CsvRows(text).size(), 1 + starter.size() / kStarRecordSize);
+
+    ExportsFixture to;
+    QCOMPARE(to.catalogueBytes(), QByteArray(""));  // created empty at start
+    QCOMPARE(to.browserList(), QStringList());
+    MessageRecorder messages;
+    FileAnswers answers({csv});
+    QSignalSpy changed(&to.main(), &MainWindow::catalogueChanged);
+    to.choose({Qt::Key_F, Qt::Key_I});
+    QVERIFY(answers.questions()[0].kind == FileQuestion::Kind::Open);
+    QCOMPARE(messages.texts(),
+             QStringList{QStringLiteral("%1 stars were added to the catalogue.").arg(starter.size() / kStarRecordSize)});
+    QCOMPARE(messages.messages()[0].kind, MsgKind::Information);
+    QCOMPARE(to.catalogueBytes(), starter);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(to.browserList(), listed);
+
+    // The same file again: every star is there already.
+    messages.clear();
+    answers.answer(csv);
+    to.choose({Qt::Key_F, Qt::Key_I});
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("No stars were added to the catalogue.\n%1 stars were "
+                                                          "skipped, as the catalogue or an earlier line already has a "
+                                                          "star of that name or designation.")
+                                               .arg(starter.size() / kStarRecordSize)});
+    QCOMPARE(to.catalogueBytes(), starter);
+    QCOMPARE(changed.count(), 1);
+  }
+
+  // One bad row is enough for nothing to be written; the one message names every bad line.
+  void badRowsWriteNothing() {
+    const QByteArray before = Encoded({Star("Sun", "Sol", 4.83, "G2", "V"), Star("Vega", "", 0.58, "A0", "V")});
+    ExportsFixture f(before);
+    const QStringList listed = f.browserList();
+    QCOMPARE(listed.size(), 2);
+    const QString csv = f.path(QStringLiteral("bad.csv"));
+    QVERIFY(WriteFileBytes(csv, kCatalogueHeader + "\r\n"
+                                "Deneb,Alpha Cygni,-8,A2,I,,,,,\r\n"            // 2: good
+                                "Rigel,,-9,B8,I,,,,,\r\n"                       // 3: too bright
+                                "Sun,,4.83,G2,V,,,,,\r\n"                       // 4: a duplicate, skipped
+                                ",,1,Z9,V,,,,,\r\n"                             // 5: no name, no class
+                                "Altair,,2.2,A7,V,\"two\r\nlines\",,,,\r\n"     // 6-7: good
+                                "Polaris,,-3.6,F7,Ib,,,,,\r\n"                  // 8: no such class
+                                "Mizar,,0.3,A2,V,,,,\r\n"));                    // 9: a field short
+    MessageRecorder messages;
+    FileAnswers answers({csv});
+    QSignalSpy changed(&f.main(), &MainWindow::catalogueChanged);
+    f.choose({Qt::Key_F, Qt::Key_I});
+    QCOMPARE(messages.texts(),
+             QStringList{kNothingImported + "\nLine 3: Mv is not between -8 and 17."
+                                            "\nLine 5: Star Name is empty."
+                                            "\nLine 5: Spectral Class is not one of O5 to M8."
+                                            "\nLine 8: Luminosity Class is none of I, II, III, IV, V, VI, VII and ???."
+                                            "\nLine 9: The line has 9 fields instead of 10."});
+    QCOMPARE(messages.messages()[0].kind, MsgKind::Warning);
+    QCOMPARE(f.catalogueBytes(), before);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(f.browserList(), listed);
+  }
+
+  // A write that fails leaves the old file whole; a file that cannot be read, or a dialog
+  // cancelled, changes nothing.
+  void importFailures() {
+    const QByteArray before = StarterCatalogue();
+    ExportsFixture f(before);
+    const QStringList listed = f.browserList();
+    const QString csv = f.path(QStringLiteral("new.csv"));
+    QByteArray rows = kCatalogueHeader + "\r\n";
+    for (int i = 0; i < 20; ++i) rows += QStringLiteral("New star %1,,%2,F5,IV,,,,,\r\n").arg(i).arg(i * 0.5).toUtf8();
+    QVERIFY(WriteFileBytes(csv, rows));
+    MessageRecorder messages;
+    FileAnswers answers;
+
+    f.choose({Qt::Key_F, Qt::Key_I});  // cancelled
+    QCOMPARE(messages.count(), 0);
+
+    CatalogueFile::TestFaults().writeBudget = 5 * kStarRecordSize + 10;  // the disk fills part-way
+    answers.answer(csv);
+    f.choose({Qt::Key_F, Qt::Key_I});
+    CatalogueFile::ResetTestFaults();
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.messages()[0].kind, MsgKind::Error);
+    QVERIFY2(messages.lastText().startsWith(QLatin1String("HRData.Dat: ")), qPrintable(messages.lastText()));
+    QCOMPARE(f.catalogueBytes(), before);
+    QCOMPARE(f.browserList(), listed);
+
+    messages.clear();
+    answers.answer(f.path(QStringLiteral("missing.csv")));
+    f.choose({Qt::Key_F, Qt::Key_I});
+    QCOMPARE(messages.count(), 1);
+    QVERIFY2(messages.lastText().startsWith(QLatin1String("missing.csv: ")), qPrintable(messages.lastText()));
+    QCOMPARE(f.catalogueBytes(), before);
+
+    // With room on the disk the same file goes in whole.
+    messages.clear();
+    answers.answer(csv);
+    f.choose({Qt::Key_F, Qt::Key_I});
+    QCOMPARE(messages.texts(), QStringList{"20 stars were added to the catalogue."});
+    QCOMPARE(f.catalogueBytes().size(), before.size() + 20 * kStarRecordSize);
+    QVERIFY(f.catalogueBytes().startsWith(before));
+    QCOMPARE(f.browserList().size(), listed.size() + 20);
+  }
+
+  void catalogueExportFails() {
+    const QByteArray before = Encoded({Star("Sun", "Sol", 4.83, "G2", "V")});
+    ExportsFixture f(before);
+    MessageRecorder messages;
+    FileAnswers answers({f.path(QStringLiteral("no such folder/stars.csv"))});
+    f.choose({Qt::Key_F, Qt::Key_G});
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.messages()[0].kind, MsgKind::Error);
+    QVERIFY2(messages.lastText().startsWith(QLatin1String("stars.csv: ")), qPrintable(messages.lastText()));
+    QCOMPARE(f.catalogueBytes(), before);
   }
 };
 

@@ -5,8 +5,8 @@
 #include <cerrno>
 
 #include "catalogue/catalogue_csv.h"
-#include "dialogs_fixture.h"
 #include "tests/catalogue/file_conditions.h"
+#include "tests/catalogue/star_records.h"
 #include "tests/file_contents.h"
 
 namespace {
