@@ -16,9 +16,12 @@
 
 namespace {
 
-QLabel* TitleLabel(QWidget* parent, const char* name, const QString& text, QPoint at, const QFont& font,
-                   const QColor& colour) {
-  QLabel* label = MakeLabel(parent, name, text, at, font);
+// A caption of the title, in its place; its font and size come with the window's first
+// showing.
+QLabel* TitleLabel(QWidget* parent, const char* name, const QString& text, QPoint at, const QColor& colour) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->move(at);
   SetTextColour(label, colour, WhenDisabled::Kept);
   label->setAccessibleName(text);
   return label;
@@ -38,6 +41,11 @@ void DrawStar(QPainter& painter, QPointF centre, qreal radius, const QColor& cor
 }  // namespace
 
 QImage TitleWindow::TitlePicture() {
+  static const QImage picture = DrawTitlePicture();
+  return picture;
+}
+
+QImage TitleWindow::DrawTitlePicture() {
   QImage image(187, 164, QImage::Format_RGB32);
   image.fill(Qt::black);
   QPainter painter(&image);
@@ -79,16 +87,13 @@ TitleWindow::TitleWindow(QWidget* parent)
   QPalette panelPalette = Panel1->palette();
   panelPalette.setColor(QPalette::Window, QColor(192, 192, 192));
   Panel1->setPalette(panelPalette);
-  TitleLabel(Panel1, "Label1", QStringLiteral("Kelvane for Windows"), QPoint(4, 4),
-                     ArialFont(27, true, true), Qt::blue);
-  TitleLabel(Panel1, "Label3", QStringLiteral("Version 2.0"), QPoint(4, 32),
-                     ArialFont(16, true, true), Qt::black);
+  Label1 = TitleLabel(Panel1, "Label1", QStringLiteral("Kelvane for Windows"), QPoint(4, 4), Qt::blue);
+  Label3 = TitleLabel(Panel1, "Label3", QStringLiteral("Version 2.0"), QPoint(4, 32), Qt::black);
 
   auto* title = new QLabel(this);
   title->setObjectName(QStringLiteral("Title"));
   title->setGeometry(40, 77, 187, 164);
   title->setAlignment(Qt::AlignCenter);
-  title->setPixmap(QPixmap::fromImage(TitlePicture()));
   title->setAccessibleName(QStringLiteral("Kelvane for Windows"));
   title->installEventFilter(this);
   Title = title;
@@ -111,6 +116,20 @@ TitleWindow::TitleWindow(QWidget* parent)
 }
 
 void TitleWindow::SetTitleInterval(int ms) { Timer1->setInterval(ms); }
+
+bool TitleWindow::event(QEvent* event) {
+  // The large captions' fonts and the picture cost the program's start, and only a shown
+  // title needs them: they come before the first showing is laid out or painted.
+  if (event->type() == QEvent::Polish && !dressed_) {
+    dressed_ = true;
+    Label1->setFont(ArialFont(27, true, true));
+    Label1->adjustSize();
+    Label3->setFont(ArialFont(16, true, true));
+    Label3->adjustSize();
+    Title->setPixmap(QPixmap::fromImage(TitlePicture()));
+  }
+  return QDialog::event(event);
+}
 
 void TitleWindow::showEvent(QShowEvent* event) {
   CentreOnScreen(*this);

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QImage>
 
+class QLabel;
 class QPushButton;
 class QTimer;
 
@@ -17,7 +18,7 @@ class TitleWindow : public QDialog {
   // Tests shorten the title's wait; takes effect when the title first shows.
   void SetTitleInterval(int ms);
 
-  // The title picture: stars of several colours and sizes on black.
+  // The title picture: stars of several colours and sizes on black, drawn once.
   static QImage TitlePicture();
 
   void FormClick();
@@ -40,6 +41,7 @@ class TitleWindow : public QDialog {
   void EndProgram();
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -50,10 +52,14 @@ class TitleWindow : public QDialog {
  private:
   // Timer, click or key: the title gives way to the main window.
   void Dismiss();
+  static QImage DrawTitlePicture();
 
-  QWidget* Title = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Title = nullptr;
   QPushButton* IntroCloseButton = nullptr;
   QTimer* Timer1 = nullptr;
   bool timerStarted_ = false;
   bool ending_ = false;
+  bool dressed_ = false;
 };

@@ -174,6 +174,12 @@ void HrDiagram::CreateInfoPanel() {
 }
 
 QImage HrDiagram::MakeLegendImage() {
+  // Drawn once: every diagram of the run shows the same legend.
+  static const QImage legend = DrawLegendImage();
+  return legend;
+}
+
+QImage HrDiagram::DrawLegendImage() {
   QImage image(150, 80, QImage::Format_RGB32);
   image.fill(Qt::black);
   QPainter painter(&image);

@@ -58,7 +58,7 @@ class HrDiagram : public QWidget {
   using Layer = std::function<void(QPainter& painter)>;
   void addLayer(Layer layer);
 
-  // The legend of the pointer readout: the regions' patterns and the star pictures.
+  // The legend of the pointer readout: the regions' patterns and the star pictures, drawn once.
   static QImage MakeLegendImage();
 
  signals:
@@ -73,6 +73,7 @@ class HrDiagram : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  static QImage DrawLegendImage();
   class LayerView;
 
   void CreatePicture();

@@ -27,6 +27,11 @@ struct BandPoint {
 
 double Lerp(double a, double b, double f) { return a + (b - a) * f; }
 
+// One opaque pixel of a 32-bit picture, written straight into its row; none outside it.
+void Put(QImage& img, int x, int y, const QColor& c) {
+  if (img.valid(x, y)) reinterpret_cast<QRgb*>(img.scanLine(y))[x] = c.rgb();
+}
+
 template <typename Colour>
 void FillBand(QImage& img, std::initializer_list<BandPoint> points, Colour colourAt) {
   const BandPoint* p = points.begin();
@@ -37,7 +42,7 @@ void FillBand(QImage& img, std::initializer_list<BandPoint> points, Colour colou
       const double f = b.column == a.column ? 0.0 : double(x - a.column) / (b.column - a.column);
       const int top = int(Lerp(a.top, b.top, f) + 0.5);
       const int bottom = int(Lerp(a.bottom, b.bottom, f) + 0.5);
-      for (int y = top; y <= bottom; ++y) img.setPixelColor(x, y, colourAt(x, y));
+      for (int y = top; y <= bottom; ++y) Put(img, x, y, colourAt(x, y));
     }
   }
 }
@@ -62,7 +67,7 @@ void TextAt(QPainter& p, int x, int top, int h, const QString& text) {
 
 void FillRows(QImage& img, int x0, int x1, int y0, int y1, const QColor& c) {
   for (int x = x0; x <= x1; ++x)
-    for (int y = y0; y <= y1; ++y) img.setPixelColor(x, y, c);
+    for (int y = y0; y <= y1; ++y) Put(img, x, y, c);
 }
 
 void DrawRegions(QImage& img) {
@@ -71,7 +76,7 @@ void DrawRegions(QImage& img) {
            Solid(kLightGrey));
   // Subgiants, partly covered by the main sequence and the giants drawn after them.
   for (int x = 166; x <= 222; ++x)
-    for (int y = 95; y <= 127; ++y) img.setPixelColor(x, y, (x + y) % 2 == 0 ? kRed : kYellow);
+    for (int y = 95; y <= 127; ++y) Put(img, x, y, (x + y) % 2 == 0 ? kRed : kYellow);
   // Main sequence, from the top left to the bottom right.
   FillBand(img,
            {{38, 40, 42},    {50, 41, 55},    {62, 51, 67},    {74, 56, 76},    {86, 56, 85},
@@ -84,7 +89,7 @@ void DrawRegions(QImage& img) {
   FillRows(img, 118, 166, 89, 93, kGreen);
   for (int x = 118; x <= 166; ++x)
     for (int y = 89; y <= 93; ++y)
-      if ((x + y) % 2) img.setPixelColor(x, y, kDarkGreen);
+      if ((x + y) % 2) Put(img, x, y, kDarkGreen);
   // Classical Cepheids: a slanting band, its ends at columns 155..165 (rows 72..79) and
   // 187..198 (rows 38..40).
   {
@@ -93,7 +98,7 @@ void DrawRegions(QImage& img) {
       const double f = (79.0 - y) / (79.0 - 38.0);
       const int left = int(Lerp(155, 187, f) + 0.5);
       const int right = int(Lerp(165, 198, f) + 0.5);
-      for (int x = left; x <= right; ++x) img.setPixelColor(x, y, colour(x, y));
+      for (int x = left; x <= right; ++x) Put(img, x, y, colour(x, y));
     }
   }
   // Giants.
@@ -177,9 +182,7 @@ void DrawFrameAndTicks(QImage& img) {
   for (int column : kClassTickColumns) FillRows(img, column, column, 235, 238, kWhite);
 }
 
-}  // namespace
-
-QImage MakeHRDiagramImage() {
+QImage DrawHRDiagramImage() {
   QImage img(kDiagramWidth, kDiagramHeight, QImage::Format_RGB32);
   img.fill(Qt::black);
   DrawRegions(img);
@@ -192,14 +195,22 @@ QImage MakeHRDiagramImage() {
   return img;
 }
 
+}  // namespace
+
+QImage MakeHRDiagramImage() {
+  // Drawn once: every diagram of the run shows the same picture.
+  static const QImage picture = DrawHRDiagramImage();
+  return picture;
+}
+
 QImage MakeMarkerImage() {
   QImage img(12, 11, QImage::Format_RGB32);
   img.fill(Qt::black);
   for (int y = 0; y < 11; ++y) {
-    img.setPixelColor(5, y, kWhite);
-    img.setPixelColor(6, y, kWhite);
+    Put(img, 5, y, kWhite);
+    Put(img, 6, y, kWhite);
   }
-  for (int x = 0; x < 12; ++x) img.setPixelColor(x, 5, kWhite);
+  for (int x = 0; x < 12; ++x) Put(img, x, 5, kWhite);
   return img;
 }
 
@@ -214,7 +225,7 @@ QImage MakeTemplateStarImage() {
   img.fill(Qt::black);
   const int widths[] = {1, 3, 5, 7, 5, 3, 1};
   for (int y = 0; y < 7; ++y)
-    for (int x = 3 - widths[y] / 2; x <= 3 + widths[y] / 2; ++x) img.setPixelColor(x, y, kYellow);
+    for (int x = 3 - widths[y] / 2; x <= 3 + widths[y] / 2; ++x) Put(img, x, y, kYellow);
   return img;
 }
 

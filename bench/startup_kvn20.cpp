@@ -1,0 +1,21 @@
+// The calculator up to its main window's first paint, where the process ends: what
+// bench/startup_vs_qt.sh times against an empty window. It starts as kvn20 does, builds the
+// whole Program with its nine windows in their order, and shows the main window at once
+// instead of after the title's wait.
+#include "app/desktop_identity.h"
+#include "app/program.h"
+#include "bench/first_paint_exit.h"
+#include "platform/widgets/kelvane_application.h"
+
+int main(int argc, char** argv) {
+  KelvaneApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+  IdentifyToDesktop();
+  const DataLocations where = DataLocationsOfThisRun();
+  ProvideUserCatalogue(where);
+  Program program(where);
+  QWidget& main = program.mainWindow();
+  new ExitAfterFirstPaint(main);
+  main.show();
+  return app.exec();
+}
