@@ -69,6 +69,9 @@ MainMenu CreateMainMenu(QMainWindow& window) {
   // The later options, each with a hint that the menu shows while hints are on.
   Options1->addSeparator();
   Options1->setToolTipsVisible(true);
+  m.PlotCatalogue1 = HintedItem(Options1, "PlotCatalogue1", QStringLiteral("Plot &Catalogue Stars"),
+                                QString::fromLatin1(kPlotCatalogueHint));
+  m.PlotCatalogue1->setCheckable(true);
   m.LiveBars1 = Item(Options1, "LiveBars1", QStringLiteral("Update &While Moving Bars"));
   m.LiveBars1->setToolTip(QStringLiteral("Recalculate the star at every position of the temperature and brightness bars"));
   m.LiveBars1->setCheckable(true);

@@ -5,6 +5,10 @@
 class QAction;
 class QMainWindow;
 
+// The hint of "Plot &Catalogue Stars"; while the catalogue is plotted it goes on to count
+// the records left out.
+inline constexpr const char* kPlotCatalogueHint = "Show every star of the catalogue on the H-R diagram";
+
 struct MainMenu {
   QAction* AddData = nullptr;
   QAction* ImportData = nullptr;
@@ -18,6 +22,7 @@ struct MainMenu {
   QAction* ShowHints1 = nullptr;
   QAction* Km1 = nullptr;
   QAction* Miles1 = nullptr;
+  QAction* PlotCatalogue1 = nullptr;
   QAction* LiveBars1 = nullptr;
   QAction* Contents1 = nullptr;
   QAction* Theory1 = nullptr;

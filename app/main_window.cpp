@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 
+#include "app/star_layers.h"
 #include "catalogue/catalogue_csv.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/record_fields.h"
@@ -62,6 +63,7 @@ MainWindow::MainWindow(CurrentStar& star, CatalogueSession& catalogue, AppOption
   menu_ = CreateMainMenu(*this);
   ConnectMenus();
   ui_ = LayOutMainWindow(*this, where.ResourceFolder);
+  layers_ = std::make_unique<StarLayers>(*ui_.diagram, catalogue_);
   ConnectHandlers();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -100,6 +102,10 @@ void MainWindow::ConnectMenus() {
   connect(m.ShowHints1, &QAction::triggered, this, [this](bool checked) {
     menu_.ShowHints1->setChecked(!checked);
     ShowHints1Click();
+  });
+  connect(m.PlotCatalogue1, &QAction::triggered, this, [this](bool checked) {
+    menu_.PlotCatalogue1->setChecked(!checked);
+    PlotCatalogue1Click();
   });
   connect(m.Km1, &QAction::triggered, this, &MainWindow::Km1Click);
   connect(m.Miles1, &QAction::triggered, this, &MainWindow::Miles1Click);
@@ -418,6 +424,22 @@ void MainWindow::ShowReferenceStars1Click() {
   options_.ShowReferenceStars = !options_.ShowReferenceStars;
   menu_.ShowReferenceStars1->setChecked(options_.ShowReferenceStars);
   ui_.diagram->showReferenceStars(options_.ShowReferenceStars);
+}
+
+void MainWindow::PlotCatalogue1Click() {
+  if (options_.PlotCatalogue) layers_->HideCatalogue();
+  else layers_->ShowCatalogue();
+  options_.PlotCatalogue = layers_->catalogueShown();
+  menu_.PlotCatalogue1->setChecked(options_.PlotCatalogue);
+  menu_.PlotCatalogue1->setToolTip(layers_->catalogueHint(QString::fromLatin1(kPlotCatalogueHint)));
+}
+
+void MainWindow::CatalogueChanged() {
+  if (!options_.PlotCatalogue) return;
+  layers_->RefreshCatalogue();
+  options_.PlotCatalogue = layers_->catalogueShown();
+  menu_.PlotCatalogue1->setChecked(options_.PlotCatalogue);
+  menu_.PlotCatalogue1->setToolTip(layers_->catalogueHint(QString::fromLatin1(kPlotCatalogueHint)));
 }
 
 void MainWindow::FormMouseMove() { ui_.diagram->hidePointerReadout(); }

@@ -4,6 +4,7 @@
 // what the other windows are to do.
 #include <QMainWindow>
 #include <QRect>
+#include <memory>
 
 #include "app/data_locations.h"
 #include "app/main_menu.h"
@@ -13,6 +14,7 @@
 #include "model/recalculation.h"
 #include "platform/widgets/file_dialog.h"
 
+class StarLayers;
 
 class MainWindow : public QMainWindow, public StarDisplay {
   Q_OBJECT
@@ -91,6 +93,9 @@ class MainWindow : public QMainWindow, public StarDisplay {
   void PlotButtonClick();
   void HRClearButtonClick();
   void ShowReferenceStars1Click();
+  void PlotCatalogue1Click();
+  // The catalogue file or its flags for deletion have changed: a plotted catalogue follows.
+  void CatalogueChanged();
   void FormMouseMove();
   void GB_DataMouseMove();
   // --- menus, options and the other windows ---
@@ -151,4 +156,5 @@ class MainWindow : public QMainWindow, public StarDisplay {
   bool centred_ = false;
   bool barMoved_ = false;
   QString fileFolder_;
+  std::unique_ptr<StarLayers> layers_;
 };

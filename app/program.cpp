@@ -104,6 +104,11 @@ void Program::ConnectCatalogue() {
   QObject::connect(undelete, &UndeleteDialog::flagTakenBack, browser, &CatalogueBrowser::RestoreListEntry);
   QObject::connect(undelete, &UndeleteDialog::allFlagsTakenBack, browser, &CatalogueBrowser::ShowNoFlags);
   QObject::connect(undelete, &UndeleteDialog::listReviewed, browser, &CatalogueBrowser::RedrawList);
+  // A plotted catalogue follows every save, flag, restored flag and purge.
+  QObject::connect(entry, &DataEntryDialog::catalogueChanged, main, &MainWindow::CatalogueChanged);
+  QObject::connect(browser, &CatalogueBrowser::catalogueChanged, main, &MainWindow::CatalogueChanged);
+  QObject::connect(browser, &CatalogueBrowser::flagsChanged, main, &MainWindow::CatalogueChanged);
+  QObject::connect(undelete, &UndeleteDialog::flagsChanged, main, &MainWindow::CatalogueChanged);
 }
 
 Program::~Program() {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "catalogue/catalogue_file.h"
+#include "catalogue/catalogue_stars.h"
 
 namespace {
 
@@ -103,6 +104,44 @@ BENCHMARK(BM_PurgeFlaggedRecords)->Unit(benchmark::kMillisecond);
 
 void BM_PurgeFlaggedRecordsWithFlush(benchmark::State& state) { purge(state, true); }
 BENCHMARK(BM_PurgeFlaggedRecordsWithFlush)->Unit(benchmark::kMillisecond);
+
+// The catalogue read as the diagram's layer shows it: `range(0)` records of many classes
+// (one in a hundred off the scale), a few flagged for deletion.
+void BM_BuildCatalogueLayer(benchmark::State& state) {
+  const int records = int(state.range(0));
+  static const char* const classes[] = {"O9", "B0.5", "B3", "B8", "A0", "A2.5", "A7", "F0", "F5", "F8.5",
+                                        "G0", "G2", "G2.5", "G8", "K0", "K3", "K5.5", "M0", "M2", "M5"};
+  QTemporaryDir dir;
+  QByteArray bytes;
+  bytes.reserve(qsizetype(records) * kStarRecordSize);
+  for (int i = 0; i < records; ++i) {
+    StarRecord r;
+    r.StarName = QStringLiteral("Star %1").arg(i).leftJustified(kNameLength);
+    r.AltDesignation = QStringLiteral("HD %1").arg(100000 + i).leftJustified(kNameLength);
+    r.InUse = 1;
+    r.Mv = -5.0 + (i % 200) * 0.1;
+    r.SpectralClass = i % 100 == 99 ? QStringLiteral("DA2") : QString::fromLatin1(classes[i % 20]);
+    r.LuminosityClass = QStringLiteral("V");
+    r.Remarks[0] = QStringLiteral("Constellation: Orion");
+    bytes += EncodeStarRecord(r);
+  }
+  QFile f(QDir(dir.path()).filePath(QStringLiteral("HRData.Dat")));
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::abort();
+  f.close();
+  CatalogueSession session;
+  session.Directory = dir.path();
+  for (int i = 0; i < records; i += 1000) session.FlagList << IndexEntry(QStringLiteral("Star %1").arg(i), i);
+  size_t shown = 0;
+  for (auto _ : state) {
+    CatalogueFile file = OpenCatalogue(session, QStringLiteral("HRData.Dat"));
+    const LayerStars stars = ReadCatalogueStars(file, session.FlagList);
+    file.close();
+    shown = stars.Stars.size() + size_t(stars.OffScale);
+    benchmark::DoNotOptimize(stars.Stars.data());
+  }
+  if (shown != size_t(records - session.FlagList.size())) state.SkipWithError("records missing from the layer");
+}
+BENCHMARK(BM_BuildCatalogueLayer)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // (offscreen).
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 
 #include "bench/bench_calculator.h"
 #include "catalogue/star_record.h"
+#include "diagram/hr_picture.h"
 #include "diagram/star_diamond.h"
 #include "platform/message_dialog.h"
 
@@ -111,6 +113,27 @@ void BM_Plot50(benchmark::State& state) {
   if (messages.count() != 0) state.SkipWithError("a message was shown");
 }
 BENCHMARK(BM_Plot50)->Unit(benchmark::kMillisecond);
+
+// The catalogue plotted as a layer: the diagram drawn with `range(0)` dots on it, as a
+// repaint after a save or with the pointer over it draws it.
+void BM_PaintCatalogueLayer(benchmark::State& state) {
+  BenchDir dir(int(state.range(0)));
+  MessageRecorder messages;
+  MainWindow& w = dir.main();
+  w.show();
+  QCoreApplication::processEvents();
+  ControlOf<QAction>(w, "PlotCatalogue1")->trigger();
+  HrDiagram& diagram = Diagram(w);
+  QImage image(diagram.size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    diagram.render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  // The records' dots are yellow (class G2): the image must show them.
+  const QRgb dot = image.pixel(186 + 4, DiagramRowOfMv(-5.0));
+  if (messages.count() != 0 || dot != 0xffffff00) state.SkipWithError("the layer was not drawn");
+}
+BENCHMARK(BM_PaintCatalogueLayer)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -196,6 +196,13 @@ CatalogueFile::CatalogueFile(const QString& dir, const QString& name, Mode mode)
 
 void CatalogueFile::openExisting(Mode mode) {
   const QByteArray path = QFile::encodeName(path_);
+  if (mode == Mode::ReadOnly) {
+    check(Step::OpenForReading);
+    fd_ = openFile(path, O_RDONLY);
+    if (fd_ < 0) throwErrno(errno, name_);
+    writeError_ = EBADF;
+    return;
+  }
   for (int attempt = 0;; ++attempt) {
     int error = injectedError(Step::Open, name_);
     if (!error) {

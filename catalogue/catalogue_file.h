@@ -37,6 +37,9 @@ class CatalogueFile {
     // A fresh empty file in place of any entry of that name, never written through a link
     // (the purge's temporary copy).
     CreateNew,
+    // Read-only, and a missing file is an error rather than created (a file only read,
+    // such as a star set).
+    ReadOnly,
   };
 
   // Opens the file `name` in `dir` (empty: the current working directory) as it is named,

@@ -11,14 +11,6 @@ const double kLargestReal48 = std::ldexp(2.0 - std::ldexp(1.0, -39), 126);
 
 namespace {
 
-// Field offsets of the stored record.
-constexpr int kStarNameOffset = 0;
-constexpr int kAltOffset = 26;
-constexpr int kMvOffset = 53;
-constexpr int kSpectralOffset = 59;
-constexpr int kLuminosityOffset = 64;
-constexpr int kRemarksOffset = 68;
-constexpr int kRemarkStride = kRemarkLength + 1;
 
 // Windows-1252 is one byte per character, and Qt's codec maps all 256 bytes (the five
 // unassigned ones to the C1 controls) to distinct characters. The two tables are taken

@@ -19,8 +19,15 @@ inline constexpr int kRemarkLines = 5;
 // applies.
 inline constexpr double kCatalogueMinMv = -8.0;
 inline constexpr double kCatalogueMaxMv = 17.0;
-// Offset of the InUse byte within a stored record.
+// Field offsets within a stored record (each text starts with its length byte).
+inline constexpr int kStarNameOffset = 0;
+inline constexpr int kAltOffset = 26;
 inline constexpr int kInUseOffset = 52;
+inline constexpr int kMvOffset = 53;
+inline constexpr int kSpectralOffset = 59;
+inline constexpr int kLuminosityOffset = 64;
+inline constexpr int kRemarksOffset = 68;
+inline constexpr int kRemarkStride = kRemarkLength + 1;
 
 // The largest magnitude of value the 6-byte real holds: (2 - 2^-39) * 2^126.
 extern const double kLargestReal48;

@@ -1,6 +1,7 @@
 #include "diagram/hr_diagram.h"
 
 #include <QFrame>
+#include <QHelpEvent>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
@@ -203,7 +204,7 @@ QImage HrDiagram::DrawLegendImage() {
   return image;
 }
 
-void HrDiagram::addLayer(Layer layer) {
+void HrDiagram::addLayer(Layer layer, LayerHint hint) {
   if (!layers_) {
     layers_ = new LayerView(this);
     layers_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -213,6 +214,28 @@ void HrDiagram::addLayer(Layer layer) {
   }
   layers_->layers.push_back(std::move(layer));
   layers_->update();
+  if (hint) {
+    layerHints_.push_back(std::move(hint));
+    KeepOwnHint(HRdia);
+  }
+}
+
+void HrDiagram::updateLayers() {
+  if (layers_) layers_->update();
+}
+
+bool HrDiagram::ShowLayerHint(const QHelpEvent& event) {
+  QStringList texts;
+  // The layer drawn last lies on top: its stars are named first.
+  for (auto it = layerHints_.rbegin(); it != layerHints_.rend(); ++it)
+    if (const QString text = (*it)(event.pos()); !text.isEmpty()) texts << text;
+  if (texts.isEmpty()) {
+    QToolTip::hideText();
+    return false;
+  }
+  // The hint goes as soon as the pointer leaves the stars it names.
+  QToolTip::showText(event.globalPos(), texts.join(QLatin1Char('\n')), HRdia, QRect(event.pos() - QPoint(2, 2), QSize(5, 5)));
+  return true;
 }
 
 // --- the stars --------------------------------------------------------------------------
@@ -413,6 +436,12 @@ bool HrDiagram::eventFilter(QObject* watched, QEvent* event) {
       else break;
       return true;
     }
+    case QEvent::ToolTip:
+      if (watched == HRdia && !layerHints_.empty()) {
+        if (!ShowLayerHint(*static_cast<QHelpEvent*>(event))) event->ignore();
+        return true;
+      }
+      break;
     case QEvent::MouseMove: {
       const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
       if (watched == HRdia) {

@@ -16,6 +16,7 @@
 #include "model/plotted_stars_csv.h"
 
 class QFrame;
+class QHelpEvent;
 class QLabel;
 
 class HrDiagram : public QWidget {
@@ -56,7 +57,12 @@ class HrDiagram : public QWidget {
   // A layer drawn above the picture and below the marker and the stars, in picture
   // coordinates; layers are drawn in the order added and take no mouse events.
   using Layer = std::function<void(QPainter& painter)>;
-  void addLayer(Layer layer);
+  // What a layer says of the point `at` (picture coordinates) in the picture's hint; empty
+  // for nothing. Such hints show whatever the window's hint setting, as star names do.
+  using LayerHint = std::function<QString(QPoint at)>;
+  void addLayer(Layer layer, LayerHint hint = {});
+  // Draws the layers again, after what they show has changed.
+  void updateLayers();
 
   // The legend of the pointer readout: the regions' patterns and the star pictures, drawn once.
   static QImage MakeLegendImage();
@@ -93,6 +99,8 @@ class HrDiagram : public QWidget {
   void YMark2Click();
   void MarkerMouseMove();
   void lbHrMouseMove();
+  // The hint of the layers at a point of the picture; false when they have none for it.
+  bool ShowLayerHint(const QHelpEvent& event);
 
   QString pictureFolder_;
   QLabel* lbHr = nullptr;
@@ -112,6 +120,7 @@ class HrDiagram : public QWidget {
   QLabel* LB_PlotT = nullptr;
   QLabel* LB_Rad = nullptr;
   LayerView* layers_ = nullptr;
+  std::vector<LayerHint> layerHints_;
   // Plot entries of the user's stars and of the reference stars, each owning its image.
   StarList PlotList;
   StarList ReferenceList;

@@ -6,4 +6,5 @@ struct AppOptions {
   bool ShowHints = true;
   // Every position of a scroll bar recalculates the star at once.
   bool LiveBars = false;
+  bool PlotCatalogue = false;  // the catalogue's stars as a layer of the diagram
 };

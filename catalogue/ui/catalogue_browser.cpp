@@ -459,7 +459,9 @@ void CatalogueBrowser::PurgeFlagged() {
   ClearFlags();
   try {
     PurgeFlaggedRecords(flags, catalogue_);
+    emit catalogueChanged();
   } catch (const CatalogueError&) {
+    emit catalogueChanged();
     // The file may have been renumbered while the list and the selection still carry the
     // old numbers: the list is taken afresh from the index and nothing stays selected.
     // No flags are left to take back or purge.

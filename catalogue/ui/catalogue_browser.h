@@ -34,6 +34,8 @@ class CatalogueBrowser : public QMainWindow {
   void starNamed(const QString& name);
   // The flag list has changed.
   void flagsChanged();
+  // A purge has rewritten the catalogue file (or failed while at it).
+  void catalogueChanged();
   void editRequested();
   void undeleteRequested();
 

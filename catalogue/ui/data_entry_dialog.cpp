@@ -359,14 +359,17 @@ bool DataEntryDialog::LumSelectExit() {
 void DataEntryDialog::SaveButtonClick() { Save(false); }
 
 DataEntryDialog::SaveOutcome DataEntryDialog::Save(bool fromClosing) {
+  SaveOutcome outcome = SaveOutcome::Failed;
   try {
-    return SaveSteps(fromClosing);
+    outcome = SaveSteps(fromClosing);
   } catch (const CatalogueError& e) {
     // Nothing typed is lost: the fields stay as they are and EntrySaved stays false, so
     // the user can save again (closing offers it too).
     MessageDlg(e.text(), MsgKind::Error, MsgButtons::OK);
-    return SaveOutcome::Failed;
   }
+  // A failed write may still have changed the file.
+  if (outcome == SaveOutcome::Done || outcome == SaveOutcome::Failed) emit catalogueChanged();
+  return outcome;
 }
 
 DataEntryDialog::SaveOutcome DataEntryDialog::RecordOfFields(StarRecord& record) {

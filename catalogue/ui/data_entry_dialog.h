@@ -29,6 +29,8 @@ class DataEntryDialog : public QDialog {
   void starNameDropped();
   // The dialog has closed: the browser lists the catalogue afresh.
   void closed();
+  // A save reached the catalogue file: it may hold a record more or an altered one.
+  void catalogueChanged();
 
  public slots:
   // Shows the dialog in the mode the caller has set. It is application-modal (nothing

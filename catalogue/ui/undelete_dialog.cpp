@@ -66,6 +66,7 @@ void UndeleteDialog::RestoreButtonClick() {
     catalogue_.FlagList.removeAt(row);
     delete DeleteList->takeItem(row);
     DeleteList->clearSelection();
+    emit flagsChanged();
   }
   if (DeleteList->count() == 0) {
     RestoreButton->setEnabled(false);

@@ -18,6 +18,8 @@ class UndeleteDialog : public QDialog {
   void flagTakenBack(const QString& entry);
   // The last flag was taken back.
   void allFlagsTakenBack();
+  // The flag list has lost an entry.
+  void flagsChanged();
   // Done was pressed (or Escape).
   void listReviewed();
 

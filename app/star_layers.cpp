@@ -1,0 +1,93 @@
+#include "app/star_layers.h"
+
+#include <QPainter>
+#include <QStringList>
+
+#include "catalogue/catalogue_file.h"
+#include "catalogue/catalogue_stars.h"
+#include "diagram/hr_diagram.h"
+#include "platform/message_dialog.h"
+
+namespace {
+
+QString Records(int n) { return n == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(n); }
+
+void ShowError(const CatalogueError& e) { MessageDlg(e.text(), MsgKind::Error, MsgButtons::OK); }
+
+}  // namespace
+
+QString LeftOutText(const LayerStars& stars) {
+  QStringList parts;
+  if (stars.OffScale > 0) parts << Records(stars.OffScale) + QStringLiteral(" left out: class not on the scale");
+  if (stars.OffDiagram > 0) parts << Records(stars.OffDiagram) + QStringLiteral(" left out: magnitude off the diagram");
+  return parts.isEmpty() ? QString() : QStringLiteral(" (") + parts.join(QStringLiteral("; ")) + QLatin1Char(')');
+}
+
+StarLayers::StarLayers(HrDiagram& diagram, CatalogueSession& catalogue) : diagram_(diagram), catalogue_(catalogue) {}
+
+// The layers join the diagram when the first is shown, so a diagram that never shows one
+// stays as it always was. The star set lies above the catalogue.
+void StarLayers::AddLayersToDiagram() {
+  if (added_) return;
+  added_ = true;
+  diagram_.addLayer([this](QPainter& p) { catalogueLayer_.paint(p); },
+                    [this](QPoint at) { return catalogueLayer_.hintAt(at); });
+  diagram_.addLayer([this](QPainter& p) { setLayer_.paint(p); }, [this](QPoint at) { return setLayer_.hintAt(at); });
+}
+
+bool StarLayers::ShowCatalogue() {
+  try {
+    CatalogueFile file = OpenCatalogue(catalogue_, QString::fromLatin1(kCatalogueName));
+    LayerStars stars = ReadCatalogueStars(file, catalogue_.FlagList);
+    file.close();
+    catalogueLayer_.setStars(stars.Stars);
+    stars.Stars.clear();
+    catalogueStars_ = std::move(stars);
+  } catch (const CatalogueError& e) {
+    HideCatalogue();
+    ShowError(e);
+    return false;
+  }
+  AddLayersToDiagram();
+  diagram_.updateLayers();
+  return true;
+}
+
+void StarLayers::HideCatalogue() {
+  catalogueStars_.reset();
+  catalogueLayer_.clear();
+  diagram_.updateLayers();
+}
+
+bool StarLayers::RefreshCatalogue() { return !catalogueShown() || ShowCatalogue(); }
+
+QString StarLayers::catalogueHint(const QString& base) const {
+  return catalogueStars_ ? base + LeftOutText(*catalogueStars_) : base;
+}
+
+bool StarLayers::ShowStarSet(const QString& path, const QString& name) {
+  try {
+    LayerStars stars = ReadStarSetFile(path);
+    setLayer_.setStars(stars.Stars);
+    stars.Stars.clear();
+    setStars_ = std::move(stars);
+    setName_ = name;
+  } catch (const CatalogueError& e) {
+    ShowError(e);
+    return false;
+  }
+  AddLayersToDiagram();
+  diagram_.updateLayers();
+  return true;
+}
+
+void StarLayers::HideStarSet() {
+  setStars_.reset();
+  setName_.clear();
+  setLayer_.clear();
+  diagram_.updateLayers();
+}
+
+QString StarLayers::starSetHint(const QString& base) const {
+  return setStars_ ? base + QStringLiteral(": ") + setName_ + LeftOutText(*setStars_) : base;
+}

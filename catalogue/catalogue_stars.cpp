@@ -1,0 +1,101 @@
+#include "catalogue/catalogue_stars.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <optional>
+
+#include "model/numeric.h"
+#include "model/spectral_scale.h"
+
+namespace {
+
+constexpr int kChunkRecords = 256;
+
+QString TextAt(const char* field, int declared, const char16_t* page) {
+  const int length = std::min<int>(quint8(field[0]), declared);
+  QString out(length, Qt::Uninitialized);
+  QChar* data = out.data();
+  for (int i = 0; i < length; ++i) data[i] = QChar(page[quint8(field[1 + i])]);
+  return out;
+}
+
+QString Trimmed(const QString& s) { return TrimTrailingSpaces(TrimLeadingSpaces(s)); }
+
+// The record's length bytes all within their fields' declared lengths.
+bool WholeRecord(const char* p) {
+  if (quint8(p[kStarNameOffset]) > kNameLength || quint8(p[kAltOffset]) > kNameLength) return false;
+  if (quint8(p[kSpectralOffset]) > kSpectralClassLength) return false;
+  if (quint8(p[kLuminosityOffset]) > kLuminosityClassLength) return false;
+  for (int k = 0; k < kRemarkLines; ++k)
+    if (quint8(p[kRemarksOffset + kRemarkStride * k]) > kRemarkLength) return false;
+  return true;
+}
+
+LayerStars ReadStars(const CatalogueFile& file, const QStringList& flagList, bool strict) {
+  file.checkIndexable();
+  QSet<int> flagged;
+  for (const QString& entry : flagList) flagged.insert(RecordNumberOfEntry(entry));
+  const char16_t* page = CatalogueCodePage();
+  LayerStars out;
+  const int count = file.recordCount();
+  out.Stars.reserve(size_t(count));
+  QByteArray chunk;
+  // Class texts repeat: each is looked up on the scale once.
+  QHash<QString, std::optional<double>> classTemperatures;
+  for (int first = 0; first < count; first += kChunkRecords) {
+    const int got = file.readRawRecords(first, kChunkRecords, chunk);
+    for (int j = 0; j < got; ++j) {
+      const char* p = chunk.constData() + qsizetype(j) * kStarRecordSize;
+      if (strict && !WholeRecord(p)) {
+        throw CatalogueError(QStringLiteral("%1 is damaged: record %2 is no catalogue record.")
+                                 .arg(file.fileName())
+                                 .arg(first + j),
+                             file.fileName());
+      }
+      if (quint8(p[kInUseOffset]) != 1 || flagged.contains(first + j)) continue;
+      const QString spectral = TextAt(p + kSpectralOffset, kSpectralClassLength, page);
+      auto known = classTemperatures.constFind(spectral);
+      if (known == classTemperatures.cend()) known = classTemperatures.insert(spectral, TemperatureOfSpectralClass(spectral));
+      if (!known.value()) {
+        ++out.OffScale;
+        continue;
+      }
+      const double mv = DecodeReal48(reinterpret_cast<const quint8*>(p + kMvOffset));
+      if (!(mv >= kCatalogueMinMv && mv <= kCatalogueMaxMv)) {
+        ++out.OffDiagram;
+        continue;
+      }
+      const QString luminosity = Trimmed(TextAt(p + kLuminosityOffset, kLuminosityClassLength, page));
+      LayerStar star;
+      star.Name = Trimmed(TextAt(p + kStarNameOffset, kNameLength, page));
+      star.ClassText = luminosity.isEmpty() ? spectral : spectral + QLatin1Char(' ') + luminosity;
+      star.Temperature = *known.value();
+      star.Mv = mv;
+      out.Stars.push_back(std::move(star));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+LayerStars ReadCatalogueStars(const CatalogueFile& file, const QStringList& flagList) {
+  return ReadStars(file, flagList, false);
+}
+
+LayerStars ReadStarSetFile(const QString& path) {
+  const QFileInfo where(path);
+  CatalogueFile file(where.absolutePath(), where.fileName(), CatalogueFile::Mode::ReadOnly);
+  const qint64 size = QFileInfo(file.filePath()).size();
+  if (size % kStarRecordSize != 0) {
+    throw CatalogueError(QStringLiteral("%1 is damaged: its %2 bytes are no whole number of %3-byte records.")
+                             .arg(file.fileName(), GroupThousands(QString::number(size)))
+                             .arg(kStarRecordSize),
+                         file.fileName());
+  }
+  LayerStars stars = ReadStars(file, {}, true);
+  file.close();
+  return stars;
+}

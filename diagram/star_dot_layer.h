@@ -1,0 +1,43 @@
+#pragma once
+// A layer of the diagram with a small dot for each star of a catalogue or a star set, in the
+// colour of the star picture its temperature takes, where the star itself would be plotted.
+// Its hint names the stars under the pointer.
+#include <QPoint>
+#include <QString>
+#include <QRgb>
+#include <vector>
+
+#include "model/layer_star.h"
+
+class QPainter;
+
+class StarDotLayer {
+ public:
+  // Dot: a filled 3 x 3 square edged in black (the catalogue); Ring: a 5 x 5 outline (a star
+  // set), so the two layers stay apart where they overlap.
+  enum class Look { Dot, Ring };
+  explicit StarDotLayer(Look look) : look_(look) {}
+
+  void setStars(const std::vector<LayerStar>& stars);
+  void clear() { dots_.clear(); }
+  bool empty() const { return dots_.empty(); }
+  int size() const { return int(dots_.size()); }
+  // Dot i's centre and colour, in picture coordinates.
+  QPoint centreOf(int i) const { return dots_[size_t(i)].at; }
+  QRgb colourOf(int i) const { return dots_[size_t(i)].colour; }
+
+  void paint(QPainter& painter) const;
+  // "Name (class)" of each star whose dot lies at `at` (picture coordinates), nearest
+  // first, one a line; empty when none.
+  QString hintAt(QPoint at) const;
+
+ private:
+  struct Dot {
+    QPoint at;
+    QRgb colour;
+    QString name;
+    QString classText;
+  };
+  std::vector<Dot> dots_;
+  Look look_;
+};

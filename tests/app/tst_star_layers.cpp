@@ -1,0 +1,383 @@
+// The catalogue as a layer of dots on the H-R diagram, driven through the real windows: the
+// Options item, where each record's dot stands and in which colour, what it leaves out, the
+// hints, and how the layer follows the catalogue's saves, edits, flags, restores and purges.
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolTip>
+#include <QtTest>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include "dialogs_fixture.h"
+#include "tst_main_fixture.h"
+
+Q_DECLARE_METATYPE(std::vector<StarRecord>)
+
+namespace {
+
+const QString kHint = QStringLiteral("Show every star of the catalogue on the H-R diagram");
+const QRgb kRed = 0xffff0000, kOrange = 0xffff8000, kYellow = 0xffffff00, kWhite = 0xffffffff, kBlue = 0xff40a0ff;
+
+// A record the data-entry dialog could not have written: magnitude outside what it accepts.
+StarRecord OffDiagram() { return Star("Too bright", "", -9.5, "B0", "I"); }
+
+StarRecord Retired() {
+  StarRecord r = Star("Retired", "", 10.0, "G2", "V");
+  r.InUse = 0;  // left by a purge that was interrupted
+  return r;
+}
+
+// Stars placed clear of the reference stars and the marker: class, magnitude, and the
+// column, window row and colour the diagram's scales give them.
+struct Placed {
+  const char* name;
+  const char* cls;
+  const char* lum;
+  double mv;
+  int column;  // picture column of the class the class temperature falls in
+  int row;     // window row of the magnitude
+  QRgb colour;
+};
+const Placed kPlaced[] = {
+    {"Tau Ceti", "G8", "V", 5.68, 203, 173, kYellow},
+    {"Spica", "B1", "V", -3.55, 65, 95, kBlue},
+    {"Mira", "M7", "III", -3.5, 258, 96, kRed},
+    {"Arcturus", "K1.5", "III", -0.30, 214, 122, kOrange},
+    {"Procyon", "F5", "IV", 2.66, 165, 147, kYellow},
+    {"Vega", "A0", "V", 3.4, 110, 154, kWhite},
+    // G2.5's class temperature, 5780 K, is class G3: the dot stands where Apply puts it.
+    {"Halfway", "G2.5", "V", 7.0, 189, 184, kYellow},
+};
+
+std::vector<StarRecord> Catalogue() {
+  std::vector<StarRecord> records;
+  for (const Placed& p : kPlaced) records.push_back(Star(p.name, "", p.mv, p.cls, p.lum));
+  records.push_back(Star("Sirius B", "", 11.43, "DA2", "VII"));  // a white dwarf: off the scale
+  records.push_back(OffDiagram());
+  records.push_back(Retired());
+  return records;
+}
+
+// The diagram as it shows now, in window coordinates.
+QImage Shown(DialogsFixture& fx) { return Diagram(fx.main()).grab().toImage(); }
+QRgb At(const QImage& image, int column, int row) { return image.pixel(column + 4, row); }
+
+QAction* Item(DialogsFixture& fx) { return ControlOf<QAction>(fx.main(), "PlotCatalogue1"); }
+
+void Toggle(DialogsFixture& fx) { ChooseByKeys(&fx.main(), {Qt::Key_O, Qt::Key_C}); }
+
+// Takes any hint away at once (hideText lets it linger for a moment): a tip goes at once
+// when a window is deactivated, which the tip learns through the application's events.
+void HideHintNow() {
+  QObject scratch;
+  QEvent deactivated(QEvent::WindowDeactivate);
+  QApplication::sendEvent(&scratch, &deactivated);
+}
+
+// The hint the diagram shows with the pointer resting on picture point (x, y).
+QString HintAt(DialogsFixture& fx, int x, int y) {
+  QWidget* picture = ControlOf(fx.main(), "HRdia");
+  HideHintNow();
+  const QPoint at(x, y);
+  QHelpEvent e(QEvent::ToolTip, at, picture->mapToGlobal(at));
+  QApplication::sendEvent(picture, &e);
+  const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+  HideHintNow();
+  return shown;
+}
+
+// The hint a menu shows with the pointer resting on its item `item`.
+QString MenuHint(DialogsFixture& fx, const char* menuName, QAction* item) {
+  auto* menu = ControlOf<QMenu>(fx.main(), menuName);
+  menu->popup(fx.main().mapToGlobal(QPoint(10, 10)));
+  if (!QTest::qWaitForWindowExposed(menu)) return QStringLiteral("(menu not shown)");
+  HideHintNow();
+  const QPoint at = menu->actionGeometry(item).center();
+  QHelpEvent e(QEvent::ToolTip, at, menu->mapToGlobal(at));
+  QApplication::sendEvent(menu, &e);
+  const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+  HideHintNow();
+  menu->hide();
+  return shown;
+}
+
+bool ShowMain(DialogsFixture& fx) {
+  fx.main().show();
+  if (!QTest::qWaitForWindowExposed(&fx.main())) return false;
+  fx.main().activateWindow();
+  QApplication::setActiveWindow(&fx.main());
+  return QTest::qWaitForWindowActive(&fx.main());
+}
+
+// Runs `inside` while the undelete dialog is open from the browser, then presses Done.
+bool WithUndelete(DialogsFixture& fx, const std::function<void(UndeleteDialog&)>& inside) {
+  bool ran = false;
+  QTimer::singleShot(0, &fx.undelete(), [&] {
+    UndeleteDialog& u = fx.undelete();
+    if (!u.isVisible()) return;
+    ran = true;
+    inside(u);
+    QTest::mouseClick(ControlOf<QPushButton>(u, "DoneButton"), Qt::LeftButton);
+  });
+  fx.clickBrowserButton("UndeleteButton");
+  return ran && !fx.undelete().isVisible();
+}
+
+void ClickListRow(QListWidget* list, int row) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+}  // namespace
+
+class TestStarLayers : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The item comes after a separator that ends the old Options items, unchecked, with its
+  // hint; unchecked, the diagram shows no dot.
+  void itemStartsUnchecked() {
+    DialogsFixture fx(Catalogue());
+    QVERIFY(ShowMain(fx));
+    QAction* item = Item(fx);
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("Plot &Catalogue Stars"));
+    QVERIFY(item->isCheckable());
+    QVERIFY(!item->isChecked());
+    QVERIFY(!fx.program().options().PlotCatalogue);
+    QCOMPARE(item->toolTip(), kHint);
+    const QList<QAction*> items = ControlOf<QMenu>(fx.main(), "Options1")->actions();
+    const int at = int(items.indexOf(item));
+    QVERIFY(at >= 2);
+    QVERIFY(items[at - 1]->isSeparator());
+    QCOMPARE(items[at - 2]->objectName(), QStringLiteral("Units1"));
+    const QImage image = Shown(fx);
+    for (const Placed& p : kPlaced) QVERIFY2(At(image, p.column, p.row) != p.colour, p.name);
+  }
+
+  // Each record in use is a dot in its class's picture colour at its class's column and its
+  // magnitude's row; switched off again, the diagram is as it was, pixel for pixel.
+  void dotsWhereTheStarsWouldBe() {
+    DialogsFixture fx(Catalogue());
+    QVERIFY(ShowMain(fx));
+    const QImage before = Shown(fx);
+    Toggle(fx);
+    QVERIFY(Item(fx)->isChecked());
+    QVERIFY(fx.program().options().PlotCatalogue);
+    const QImage on = Shown(fx);
+    for (const Placed& p : kPlaced) {
+      // The dot is three pixels wide and high, edged in black.
+      for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) {
+          const bool inside = std::abs(dx) <= 1 && std::abs(dy) <= 1;
+          QVERIFY2(At(on, p.column + dx, p.row + dy) == (inside ? p.colour : 0xff000000), p.name);
+        }
+      QVERIFY2(At(before, p.column, p.row) != p.colour, p.name);
+    }
+    // Nothing else has changed: the marker and the reference stars lie above the layer.
+    int changed = 0;
+    for (int y = 0; y < on.height(); ++y)
+      for (int x = 0; x < on.width(); ++x) changed += on.pixel(x, y) != before.pixel(x, y);
+    QVERIFY(changed <= int(std::size(kPlaced)) * 25);  // each dot and its black edge
+    QVERIFY(changed >= int(std::size(kPlaced)) * 9);
+    // The record no longer in use is no dot, and counts nowhere.
+    QCOMPARE(At(on, 186, 209), At(before, 186, 209));  // G2 at Mv 10
+    // Not plotted stars: none counted, none listed.
+    QCOMPARE(Diagram(fx.main()).plotCount(), 0);
+    QCOMPARE(fx.images("PlottedStar").size(), 0);
+
+    Toggle(fx);
+    QVERIFY(!Item(fx)->isChecked());
+    QVERIFY(!fx.program().options().PlotCatalogue);
+    QCOMPARE(Shown(fx), before);
+    QCOMPARE(Item(fx)->toolTip(), kHint);
+  }
+
+  // The records left out are counted in the item's hint while the layer shows.
+  void leftOutCountedInTheHint_data() {
+    QTest::addColumn<std::vector<StarRecord>>("records");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("none left out") << std::vector<StarRecord>{Star("Vega", "", 0.58, "A0", "V")} << kHint;
+    QTest::newRow("a white dwarf") << std::vector<StarRecord>{Star("Vega", "", 0.58, "A0", "V"),
+                                                               Star("Sirius B", "", 11.43, "DA2", "VII")}
+                                   << kHint + " (1 record left out: class not on the scale)";
+    QTest::newRow("classes beyond the ends") << std::vector<StarRecord>{Star("Hot", "", -6, "O3", "V"),
+                                                                         Star("Cool", "", 16, "M9", "V"),
+                                                                         Star("Lower case", "", 5, "g2", "V")}
+                                             << kHint + " (3 records left out: class not on the scale)";
+    QTest::newRow("both kinds") << Catalogue()
+                                << kHint + " (1 record left out: class not on the scale; 1 record left out: "
+                                           "magnitude off the diagram)";
+  }
+  void leftOutCountedInTheHint() {
+    QFETCH(std::vector<StarRecord>, records);
+    QFETCH(QString, hint);
+    DialogsFixture fx(records);
+    QVERIFY(ShowMain(fx));
+    Toggle(fx);
+    QCOMPARE(Item(fx)->toolTip(), hint);
+    QCOMPARE(MenuHint(fx, "Options1", Item(fx)), hint);
+    // The menu's hints follow "Show &Hints".
+    ChooseByKeys(&fx.main(), {Qt::Key_O, Qt::Key_H});
+    QCOMPARE(MenuHint(fx, "Options1", Item(fx)), QString());
+    ChooseByKeys(&fx.main(), {Qt::Key_O, Qt::Key_H});
+    QCOMPARE(MenuHint(fx, "Options1", Item(fx)), hint);
+  }
+
+  // Resting the pointer on a dot names its star and class; stars sharing a place are all
+  // named. The names show even with the hints off, as the plotted stars' names do.
+  void hoverNamesTheStar() {
+    std::vector<StarRecord> records = Catalogue();
+    records.push_back(Star("Twin of Spica", "", -3.55, "B1", "IV"));
+    DialogsFixture fx(records);
+    QVERIFY(ShowMain(fx));
+    QCOMPARE(HintAt(fx, 203, 173 - 36), QString());  // no layer yet
+    Toggle(fx);
+    QCOMPARE(HintAt(fx, 203, 173 - 36), QStringLiteral("Tau Ceti (G8 V)"));
+    QCOMPARE(HintAt(fx, 204, 173 - 36 + 1), QStringLiteral("Tau Ceti (G8 V)"));  // on its edge
+    QCOMPARE(HintAt(fx, 258, 96 - 36), QStringLiteral("Mira (M7 III)"));
+    QCOMPARE(HintAt(fx, 65, 95 - 36), QStringLiteral("Spica (B1 V)\nTwin of Spica (B1 IV)"));
+    QCOMPARE(HintAt(fx, 203 + 5, 173 - 36), QString());
+    QCOMPARE(HintAt(fx, 150, 200), QString());
+    ChooseByKeys(&fx.main(), {Qt::Key_O, Qt::Key_H});
+    QCOMPARE(HintAt(fx, 214, 122 - 36), QStringLiteral("Arcturus (K1.5 III)"));
+    Toggle(fx);
+    QCOMPARE(HintAt(fx, 214, 122 - 36), QString());
+  }
+
+  // "&Clear" takes the plotted stars away and leaves the layer; the layer takes no place
+  // among the fifty.
+  void clearLeavesTheLayer() {
+    DialogsFixture fx(Catalogue());
+    QVERIFY(ShowMain(fx));
+    Toggle(fx);
+    fx.plot(QStringLiteral("Mine"));
+    QCOMPARE(Diagram(fx.main()).plotCount(), 1);
+    QTest::mouseClick(ControlOf(fx.main(), "HRClearButton"), Qt::LeftButton);
+    QCOMPARE(Diagram(fx.main()).plotCount(), 0);
+    const QImage image = Shown(fx);
+    for (const Placed& p : kPlaced) QVERIFY2(At(image, p.column, p.row) == p.colour, p.name);
+    QVERIFY(Item(fx)->isChecked());
+  }
+
+  // A record added in the data-entry dialog is a dot at once, while the dialog stays open
+  // for the next star.
+  void saveAddsADot() {
+    DialogsFixture fx(Catalogue());
+    QVERIFY(ShowMain(fx));
+    Toggle(fx);
+    const int column = 242, row = 212;  // M1.5 at Mv 10.32
+    QVERIFY(At(Shown(fx), column, row) != kRed);
+    ControlOf<QAction>(fx.main(), "AddData")->trigger();
+    QVERIFY(fx.entry().isVisible() && DialogsFixture::active(&fx.entry()));
+    DialogsFixture::typeInto(fx.starName(), QStringLiteral("Groombridge 34"));
+    DialogsFixture::typeInto(fx.magnitude(), QStringLiteral("10.32"));
+    DialogsFixture::typeInto(fx.spectralClass(), QStringLiteral("M1.5"));
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QCOMPARE(fx.messages().texts(), QStringList{QStringLiteral("Record has been saved.")});
+    QVERIFY(fx.entry().isVisible());
+    QCOMPARE(At(Shown(fx), column, row), kRed);
+    QCOMPARE(HintAt(fx, column, row - 36), QStringLiteral("Groombridge 34 (M1.5 V)"));
+    fx.entry().close();
+  }
+
+  // An edited record's dot moves: gone from the old place, at the new one.
+  void editMovesTheDot() {
+    DialogsFixture fx(Catalogue());
+    QVERIFY(ShowMain(fx));
+    const QImage before = Shown(fx);
+    Toggle(fx);
+    QCOMPARE(At(Shown(fx), 165, 147), kYellow);
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("Procyon")));
+    fx.clickBrowserButton("EditButton");
+    QVERIFY(fx.entry().isVisible() && DialogsFixture::active(&fx.entry()));
+    DialogsFixture::typeInto(fx.magnitude(), QStringLiteral("0.40"));
+    QTest::mouseClick(fx.saveButton(), Qt::LeftButton);
+    QVERIFY(!fx.entry().isVisible());
+    const QImage after = Shown(fx);
+    QCOMPARE(At(after, 165, 147), At(before, 165, 147));
+    QCOMPARE(At(after, 165, 128), kYellow);  // Mv 0.40: row 128.36
+    QCOMPARE(HintAt(fx, 165, 128 - 36), QStringLiteral("Procyon (F5 IV)"));
+    fx.browser().close();
+  }
+
+  // A flagged record's dot goes at once; a restored flag brings it back; the purge keeps it
+  // gone and the others where they were.
+  void flagsRestoresAndPurge() {
+    DialogsFixture fx(Catalogue());
+    QVERIFY(ShowMain(fx));
+    const QImage before = Shown(fx);
+    Toggle(fx);
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("Mira")));
+    fx.clickBrowserButton("DeleteButton");
+    QCOMPARE(At(Shown(fx), 258, 96), At(before, 258, 96));
+    QCOMPARE(HintAt(fx, 258, 96 - 36), QString());
+
+    QVERIFY(WithUndelete(fx, [&](UndeleteDialog& u) {
+      ClickListRow(ControlOf<QListWidget>(u, "DeleteList"), 0);
+      QTest::mouseClick(ControlOf<QPushButton>(u, "RestoreButton"), Qt::LeftButton);
+    }));
+    QCOMPARE(At(Shown(fx), 258, 96), kRed);
+
+    QVERIFY(fx.clickEntry(QStringLiteral("Mira")));
+    fx.clickBrowserButton("DeleteButton");
+    fx.messages().answer(MsgAnswer::Yes);
+    fx.clickBrowserButton("UpdateButton");
+    QVERIFY(!fx.browser().isVisible());
+    QVERIFY(!fx.storedNames().contains(QStringLiteral("Mira")));
+    const QImage after = Shown(fx);
+    QCOMPARE(At(after, 258, 96), At(before, 258, 96));
+    for (const Placed& p : kPlaced)
+      if (QLatin1String(p.name) != QLatin1String("Mira")) QVERIFY2(At(after, p.column, p.row) == p.colour, p.name);
+    // The records left out are still there, and still counted.
+    QCOMPARE(Item(fx)->toolTip(), kHint + " (1 record left out: class not on the scale; 1 record left out: "
+                                          "magnitude off the diagram)");
+  }
+
+  // Flags taken back by closing the browser with No: every dot is back.
+  void flagsDroppedOnCloseBringTheDotsBack() {
+    DialogsFixture fx(Catalogue());
+    QVERIFY(ShowMain(fx));
+    Toggle(fx);
+    QVERIFY(fx.openBrowser());
+    QVERIFY(fx.clickEntry(QStringLiteral("Spica")));
+    fx.clickBrowserButton("DeleteButton");
+    QVERIFY(At(Shown(fx), 65, 95) != kBlue);
+    fx.messages().answer(MsgAnswer::No);
+    fx.browser().close();
+    QCOMPARE(At(Shown(fx), 65, 95), kBlue);
+  }
+
+  // A catalogue that cannot be read is reported in the program's error box; the item
+  // stays unchecked and the diagram as it was.
+  void unreadableCatalogue() {
+    DialogsFixture fx(Catalogue());
+    QVERIFY(ShowMain(fx));
+    const QImage before = Shown(fx);
+    CatalogueFile::TestFaults().before = [](CatalogueFile::Step step, const QString&) {
+      return step == CatalogueFile::Step::Read ? EIO : 0;
+    };
+    Toggle(fx);
+    CatalogueFile::ResetTestFaults();
+    QCOMPARE(fx.messages().count(), 1);
+    QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Error);
+    QCOMPARE(fx.messages().lastText(), "HRData.Dat: " + QString::fromLocal8Bit(std::strerror(EIO)));
+    QVERIFY(!Item(fx)->isChecked());
+    QVERIFY(!fx.program().options().PlotCatalogue);
+    QCOMPARE(Shown(fx), before);
+    // Readable again, it plots.
+    Toggle(fx);
+    QVERIFY(Item(fx)->isChecked());
+    QCOMPARE(At(Shown(fx), 203, 173), kYellow);
+  }
+};
+
+QTEST_MAIN(TestStarLayers)
+#include "tst_star_layers.moc"

@@ -1,0 +1,191 @@
+// Reading a catalogue file as the diagram's layers show it: which records become stars, at
+// which temperature, and what is left out and counted; a star set file that is damaged or
+// cannot be read is refused with a message naming it.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cerrno>
+#include <cstring>
+
+#include "catalogue/catalogue_file.h"
+#include "catalogue/catalogue_stars.h"
+#include "catalogue/star_sets.h"
+#include "model/numeric.h"
+#include "tests/catalogue/file_conditions.h"
+
+namespace {
+
+StarRecord Record(const QString& name, double mv, const QString& cls, const QString& lum, quint8 inUse = 1) {
+  StarRecord r;
+  r.StarName = PadRight(name, kNameLength);
+  r.AltDesignation = r.StarName;
+  r.InUse = inUse;
+  r.Mv = mv;
+  r.SpectralClass = cls;
+  r.LuminosityClass = lum;
+  return r;
+}
+
+QByteArray Bytes(const std::vector<StarRecord>& records) {
+  QByteArray bytes;
+  for (const StarRecord& r : records) bytes += EncodeStarRecord(r);
+  return bytes;
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QStringList Names(const LayerStars& s) {
+  QStringList names;
+  for (const LayerStar& star : s.Stars) names << star.Name;
+  return names;
+}
+
+QString SystemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+}  // namespace
+
+class TestCatalogueStars : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Which records become stars and how the others are counted.
+  void recordsInUse() {
+    QTemporaryDir dir;
+    const std::vector<StarRecord> records = {
+        Record("  Vega", 0.58, "A0", "V"),
+        Record("Retired", 1.0, "G2", "V", 0),
+        Record("Odd flag", 1.0, "G2", "V", 2),  // only exactly 1 is in use
+        Record("Sirius B", 11.43, "DA2", "VII"),
+        Record("Lower", 5.0, "g2", "V"),
+        Record("Brightest kept", -8.0, "O5", "I"),
+        Record("Faintest kept", 17.0, "M8", ""),
+        Record("Too bright", -8.01, "B0", "I"),
+        Record("Too faint", 17.01, "M8", "V"),
+        Record("Flagged", 2.0, "F0", "V"),
+        Record("Halfway", 4.4, "G2.5", "V"),
+    };
+    QVERIFY(Write(QDir(dir.path()).filePath("HRData.Dat"), Bytes(records) + QByteArray(100, 'x')));
+    CatalogueFile file = OpenCatalogue(QStringLiteral("HRData.Dat"), dir.path());
+    const LayerStars stars = ReadCatalogueStars(file, {IndexEntry(PadRight("Flagged", 25), 9)});
+    QCOMPARE(Names(stars), (QStringList{"Vega", "Brightest kept", "Faintest kept", "Halfway"}));
+    QCOMPARE(stars.OffScale, 2);
+    QCOMPARE(stars.OffDiagram, 2);
+    QCOMPARE(stars.Stars[0].ClassText, QStringLiteral("A0 V"));
+    QCOMPARE(stars.Stars[0].Temperature, 9470.0);
+    QCOMPARE(stars.Stars[0].Mv, DecodeReal48(EncodeReal48(0.58).data()));
+    QCOMPARE(stars.Stars[2].ClassText, QStringLiteral("M8"));  // no luminosity class
+    // The class temperature, as Apply sets it, not the class's own column.
+    QCOMPARE(stars.Stars[3].Temperature, 5780.0);
+  }
+
+  // The same flag under the other index's text names the same record.
+  void flaggedByEitherIndex() {
+    QTemporaryDir dir;
+    StarRecord vega = Record("Vega", 0.58, "A0", "V");
+    vega.AltDesignation = PadRight("Alpha Lyr", 25);
+    QVERIFY(Write(QDir(dir.path()).filePath("HRData.Dat"), Bytes({Record("Altair", 2.2, "A7", "V"), vega})));
+    CatalogueFile file = OpenCatalogue(QStringLiteral("HRData.Dat"), dir.path());
+    QCOMPARE(Names(ReadCatalogueStars(file, {IndexEntry(vega.AltDesignation, 1)})), QStringList{"Altair"});
+    QCOMPARE(Names(ReadCatalogueStars(file)), (QStringList{"Altair", "Vega"}));
+  }
+
+  // A star set must be whole; one that is not, or cannot be read, is refused by name and
+  // never created or changed.
+  void damagedOrMissingStarSet_data() {
+    QTest::addColumn<QByteArray>("bytes");  // empty with `exists` false: no file
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("message");
+    const QByteArray two = Bytes({Record("Vega", 0.58, "A0", "V"), Record("Altair", 2.2, "A7", "V")});
+    QTest::newRow("missing") << QByteArray() << false << "set.dat: " + SystemText(ENOENT);
+    QTest::newRow("a partial record") << two + QByteArray(10, '\0') << true
+                                      << "set.dat is damaged: its 1,056 bytes are no whole number of "
+                                         "523-byte records.";
+    QTest::newRow("text, not records") << QByteArray("name,mv\nVega,0.58\n") << true
+                                       << "set.dat is damaged: its 18 bytes are no whole number of "
+                                          "523-byte records.";
+    QByteArray longName = two;
+    longName[kStarRecordSize + kStarNameOffset] = char(26);
+    QTest::newRow("a name longer than its field") << longName << true
+                                                  << "set.dat is damaged: record 1 is no catalogue record.";
+    QByteArray longRemark = two;
+    longRemark[kRemarksOffset + 4 * kRemarkStride] = char(91);
+    QTest::newRow("a remark longer than its field")
+        << longRemark << true << "set.dat is damaged: record 0 is no catalogue record.";
+    QByteArray longClass = two;
+    longClass[kSpectralOffset] = char(5);
+    QTest::newRow("a class longer than its field") << longClass << true
+                                                   << "set.dat is damaged: record 0 is no catalogue record.";
+  }
+  void damagedOrMissingStarSet() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, exists);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("set.dat");
+    if (exists) QVERIFY(Write(path, bytes));
+    try {
+      ReadStarSetFile(path);
+      QFAIL("read without complaint");
+    } catch (const CatalogueError& e) {
+      QCOMPARE(e.text(), message);
+    }
+    QCOMPARE(QFile::exists(path), exists);
+    if (exists) {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QCOMPARE(f.readAll(), bytes);
+    }
+  }
+
+  void unreadableStarSet() {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("set.dat");
+    QVERIFY(Write(path, Bytes({Record("Vega", 0.58, "A0", "V")})));
+    QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    PermissionsBind bind;
+    try {
+      ReadStarSetFile(path);
+      QFAIL("read without permission");
+    } catch (const CatalogueError& e) {
+      QCOMPARE(e.text(), "set.dat: " + SystemText(EACCES));
+    }
+  }
+
+  // A set that may only be read is read; an empty file is a set without stars.
+  void readOnlyAndEmptySets() {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("set.dat");
+    QVERIFY(Write(path, Bytes({Record("Vega", 0.58, "A0", "V")})));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+    PermissionsBind bind;
+    QCOMPARE(Names(ReadStarSetFile(path)), QStringList{"Vega"});
+    const QString empty = QDir(dir.path()).filePath("empty.dat");
+    QVERIFY(Write(empty, QByteArray()));
+    const LayerStars none = ReadStarSetFile(empty);
+    QVERIFY(none.Stars.empty());
+    QCOMPARE(none.OffScale + none.OffDiagram, 0);
+  }
+
+  // The shipped sets read whole: every record in use is a star or counted.
+  void shippedSets_data() {
+    QTest::addColumn<QString>("file");
+    for (const StarSetFile& set : kStarSets) QTest::newRow(set.FileName) << QString::fromLatin1(set.FileName);
+  }
+  void shippedSets() {
+    QFETCH(QString, file);
+    const QString path = QDir(qEnvironmentVariable("KVN_RUN_DIR")).filePath(file);
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    const LayerStars stars = ReadStarSetFile(path);
+    const int records = int(QFileInfo(path).size() / kStarRecordSize);
+    QCOMPARE(int(stars.Stars.size()) + stars.OffScale + stars.OffDiagram, records);
+    QVERIFY(stars.Stars.size() >= size_t(records) * 3 / 4);
+    QCOMPARE(stars.OffDiagram, 0);
+  }
+};
+
+QTEST_MAIN(TestCatalogueStars)
+#include "tst_catalogue_stars.moc"
