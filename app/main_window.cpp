@@ -1,32 +1,23 @@
 #include "app/main_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QListWidget>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStandardPaths>
 
 #include "app/star_layers.h"
-#include "catalogue/catalogue_csv.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/record_fields.h"
 #include "diagram/hr_diagram.h"
 #include "model/luminosity_class.h"
 #include "model/numeric.h"
-#include "model/plotted_stars_csv.h"
-#include "model/spectral_scale.h"
 #include "model/stellar_model.h"
-#include "platform/csv.h"
 #include "platform/message_dialog.h"
-#include "platform/widgets/file_dialog.h"
 #include "platform/widgets/help_window.h"
 #include "platform/widgets/hints.h"
 #include "platform/widgets/number_box.h"
@@ -40,14 +31,6 @@ constexpr double kFaintestMv = 17.33;
 constexpr double kSpinStep = 0.01;
 
 const QString kTheoryTopic = QStringLiteral("THEORY");
-const QString kCsvFilter = QStringLiteral("CSV files (*.csv)");
-const QString kAllFilesFilter = QStringLiteral("All files (*)");
-const QString kNothingPlotted = QStringLiteral("No stars are plotted on the H-R diagram.");
-
-// A file error as the catalogue's are shown: the file's name, then the system's text.
-QString FileErrorText(const QString& path, const QString& error) {
-  return QFileInfo(path).fileName() + QStringLiteral(": ") + error;
-}
 
 }  // namespace
 
@@ -122,7 +105,11 @@ void MainWindow::ConnectHandlers() {
   connect(ui_.SpinButton1, &SpinButton::upClick, this, &MainWindow::SpinButton1UpClick);
   connect(ui_.SpinButton1, &SpinButton::downClick, this, &MainWindow::SpinButton1DownClick);
   connect(ui_.SpectralButton, &QPushButton::clicked, this, &MainWindow::SpectralButtonClick);
-  connect(ui_.SpcSelect2, &QListWidget::itemClicked, this, &MainWindow::SpcSelect2Click);
+  classList_ = new SpectralClassList(*ui_.SpectralButton, *ui_.PN_SpC, *ui_.SpcSelect2, this);
+  connect(classList_, &SpectralClassList::temperatureChosen, this, [this](double t) {
+    star_.StarTemperature = t;
+    RecalculateStar();
+  });
   connect(ui_.SizeButton, &QPushButton::clicked, this, &MainWindow::SizeButtonClick);
   connect(ui_.ScaleButton, &QPushButton::clicked, this, &MainWindow::ScaleButtonClick);
   connect(ui_.InfoButton, &QPushButton::clicked, this, &MainWindow::InfoButtonClick);
@@ -139,7 +126,7 @@ void MainWindow::ConnectHandlers() {
   connect(ui_.diagram, &HrDiagram::starInfoShown, this,
           [this](bool shown) { SetShowHints(this, shown ? false : options_.ShowHints); });
 
-  for (QObject* o : std::initializer_list<QObject*>{ui_.EB_Temp, ui_.EB_Bri, ui_.EB_Mv, ui_.SB_temp, ui_.SB_Lum, ui_.SpcSelect2, ui_.GB_Data,
+  for (QObject* o : std::initializer_list<QObject*>{ui_.EB_Temp, ui_.EB_Bri, ui_.EB_Mv, ui_.SB_temp, ui_.SB_Lum, ui_.GB_Data,
                                                     centralWidget()})
     o->installEventFilter(this);
   ui_.EB_Temp->checkOnLeaving([this] { return EB_TempExit(); });
@@ -193,16 +180,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool MainWindow::KeyFilter(QObject* watched, QKeyEvent* event) {
-  // The arrow keys only move the list's selection; ui_.Enter applies it, Escape leaves the
-  // star as it was.
-  if (watched == ui_.SpcSelect2 && event->key() == Qt::Key_Escape) {
-    HideSpectralList();
-    return true;
-  }
-  if (watched == ui_.SpcSelect2 && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-    SpcSelect2Click();
-    return true;
-  }
   if ((watched == ui_.SB_temp || watched == ui_.SB_Lum) &&
       (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)) {
     // Page up is a large step to the left, page down one to the right.
@@ -269,11 +246,7 @@ void MainWindow::SetSpectralButtonCaption(const QString& caption) {
   emit spectralClassShown(caption);
 }
 
-void MainWindow::HideSpectralList() {
-  if (!ui_.PN_SpC->isVisible()) return;
-  if (ui_.PN_SpC->isAncestorOf(QApplication::focusWidget())) ui_.SpectralButton->setFocus(Qt::OtherFocusReason);
-  ui_.PN_SpC->hide();
-}
+void MainWindow::HideSpectralList() { classList_->Hide(); }
 
 // --- input handlers -------------------------------------------------------------------------
 
@@ -375,27 +348,7 @@ void MainWindow::SpinButton1UpClick() { ApplyMagnitude(qMax(star_.StarMv - kSpin
 
 void MainWindow::SpinButton1DownClick() { ApplyMagnitude(qMin(star_.StarMv + kSpinStep, kFaintestMv)); }
 
-void MainWindow::SpectralButtonClick() {
-  // Start the list at the current class, so that an arrow key moves from there.
-  const QList<QListWidgetItem*> match = ui_.SpcSelect2->findItems(star_.StarSpectralClass, Qt::MatchExactly);
-  {
-    const QSignalBlocker block(ui_.SpcSelect2);
-    if (!match.isEmpty()) ui_.SpcSelect2->setCurrentItem(match.first());
-  }
-  if (!match.isEmpty()) ui_.SpcSelect2->scrollToItem(match.first(), QAbstractItemView::PositionAtCenter);
-  ui_.PN_SpC->show();
-  ui_.PN_SpC->raise();
-  ui_.SpcSelect2->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::SpcSelect2Click() {
-  QListWidgetItem* item = ui_.SpcSelect2->currentItem();
-  if (!item) return;
-  const std::optional<double> t = TemperatureOfSpectralClass(item->text().left(4));
-  if (!t) return;
-  star_.StarTemperature = *t;
-  RecalculateStar();
-}
+void MainWindow::SpectralButtonClick() { classList_->Open(star_.StarSpectralClass); }
 
 // --- the diagram ----------------------------------------------------------------------------
 
@@ -564,56 +517,10 @@ void MainWindow::About1Click() {
 
 // --- files out and in -----------------------------------------------------------------------
 
-QString MainWindow::AskCsvFile(FileQuestion::Kind kind, const QString& caption, const QString& suggestedName) {
-  if (fileFolder_.isEmpty()) fileFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  FileQuestion q;
-  q.kind = kind;
-  q.caption = caption;
-  q.folder = fileFolder_;
-  q.suggestedName = suggestedName;
-  q.filters = {kCsvFilter, kAllFilesFilter};
-  if (kind == FileQuestion::Kind::Save) q.defaultSuffix = QStringLiteral("csv");
-  const QString path = AskFileName(q, this).path;
-  if (!path.isEmpty()) fileFolder_ = QFileInfo(path).absolutePath();
-  return path;
-}
+void MainWindow::ExportPlotted1Click() { csvFiles_.ExportPlotted(ui_.diagram->plottedStars()); }
 
-void MainWindow::ExportPlotted1Click() {
-  const QList<PlottedStarValues>& stars = ui_.diagram->plottedStars();
-  if (stars.isEmpty()) {
-    MessageDlg(kNothingPlotted, MsgKind::Information, MsgButtons::OK);
-    return;
-  }
-  const QString path = AskCsvFile(FileQuestion::Kind::Save, QStringLiteral("Export Plotted Stars"),
-                                  QStringLiteral("plotted stars.csv"));
-  if (path.isEmpty()) return;
-  const QString error = WriteCsvFile(path, PlottedStarsCsv(stars));
-  if (!error.isEmpty()) MessageDlg(FileErrorText(path, error), MsgKind::Error, MsgButtons::OK);
-}
+void MainWindow::ExportCatalogue1Click() { csvFiles_.ExportCatalogue(catalogue_); }
 
-void MainWindow::ExportCatalogue1Click() {
-  const QString path =
-      AskCsvFile(FileQuestion::Kind::Save, QStringLiteral("Export Catalogue"), QStringLiteral("catalogue.csv"));
-  if (path.isEmpty()) return;
-  try {
-    ExportCatalogueCsv(catalogue_, path);
-  } catch (const CatalogueError& e) {
-    MessageDlg(e.text(), MsgKind::Error, MsgButtons::OK);
-  }
-}
-
-// Every row is checked before anything is written; the one message names every bad line,
-// or says what was added and skipped.
 void MainWindow::ImportCatalogue1Click() {
-  const QString path = AskCsvFile(FileQuestion::Kind::Open, QStringLiteral("Import Catalogue"));
-  if (path.isEmpty()) return;
-  CatalogueCsvImport result;
-  try {
-    result = ImportCatalogueCsvFile(path, catalogue_);
-  } catch (const CatalogueError& e) {
-    MessageDlg(e.text(), MsgKind::Error, MsgButtons::OK);
-    return;
-  }
-  if (result.written > 0) emit catalogueChanged();
-  MessageDlg(CatalogueImportMessage(result), result.ok() ? MsgKind::Information : MsgKind::Warning, MsgButtons::OK);
+  csvFiles_.ImportCatalogue(catalogue_, [this] { emit catalogueChanged(); });
 }

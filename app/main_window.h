@@ -6,13 +6,14 @@
 #include <QRect>
 #include <memory>
 
+#include "app/csv_file_commands.h"
 #include "app/data_locations.h"
 #include "app/main_menu.h"
 #include "app/main_window_layout.h"
+#include "app/spectral_class_list.h"
 #include "catalogue/catalogue_session.h"
 #include "model/app_options.h"
 #include "model/recalculation.h"
-#include "platform/widgets/file_dialog.h"
 
 class StarLayers;
 
@@ -88,7 +89,6 @@ class MainWindow : public QMainWindow, public StarDisplay {
   void SpinButton1UpClick();
   void SpinButton1DownClick();
   void SpectralButtonClick();
-  void SpcSelect2Click();
   // --- the diagram ---
   void PlotButtonClick();
   void HRClearButtonClick();
@@ -143,9 +143,6 @@ class MainWindow : public QMainWindow, public StarDisplay {
   // text (its message has been shown) and the command must not go on.
   bool FinishPendingInput();
   bool KeyFilter(QObject* watched, QKeyEvent* event);
-  // The CSV file the user chose to write or to read; empty when cancelled. The dialog
-  // starts in the folder of the last file chosen.
-  QString AskCsvFile(FileQuestion::Kind kind, const QString& caption, const QString& suggestedName = QString());
 
   CurrentStar& star_;
   CatalogueSession& catalogue_;
@@ -155,6 +152,7 @@ class MainWindow : public QMainWindow, public StarDisplay {
   bool shownOnce_ = false;
   bool centred_ = false;
   bool barMoved_ = false;
-  QString fileFolder_;
+  CsvFileCommands csvFiles_{*this};
+  SpectralClassList* classList_ = nullptr;
   std::unique_ptr<StarLayers> layers_;
 };
