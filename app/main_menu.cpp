@@ -69,6 +69,13 @@ MainMenu CreateMainMenu(QMainWindow& window) {
   // The later options, each with a hint that the menu shows while hints are on.
   Options1->addSeparator();
   Options1->setToolTipsVisible(true);
+  m.ShowRadiusLines1 =
+      HintedItem(Options1, "ShowRadiusLines1", QStringLiteral("Show Radius &Lines"),
+                 QStringLiteral("Lines of equal radius on the H-R diagram, each labelled in solar radii (R)"));
+  m.ShowKelvinScale1 = HintedItem(Options1, "ShowKelvinScale1", QStringLiteral("Show &Kelvin Scale"),
+                                  QStringLiteral("Temperatures in kelvin along the top of the H-R diagram"));
+  m.ShowRadiusLines1->setCheckable(true);
+  m.ShowKelvinScale1->setCheckable(true);
   m.PlotCatalogue1 = HintedItem(Options1, "PlotCatalogue1", QStringLiteral("Plot &Catalogue Stars"),
                                 QString::fromLatin1(kPlotCatalogueHint));
   m.PlotCatalogue1->setCheckable(true);

@@ -22,6 +22,8 @@ struct MainMenu {
   QAction* ShowHints1 = nullptr;
   QAction* Km1 = nullptr;
   QAction* Miles1 = nullptr;
+  QAction* ShowRadiusLines1 = nullptr;
+  QAction* ShowKelvinScale1 = nullptr;
   QAction* PlotCatalogue1 = nullptr;
   QAction* LiveBars1 = nullptr;
   QAction* Contents1 = nullptr;

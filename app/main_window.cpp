@@ -86,6 +86,8 @@ void MainWindow::ConnectMenus() {
     menu_.ShowHints1->setChecked(!checked);
     ShowHints1Click();
   });
+  connect(m.ShowRadiusLines1, &QAction::triggered, this, &MainWindow::ShowRadiusLines1Click);
+  connect(m.ShowKelvinScale1, &QAction::triggered, this, &MainWindow::ShowKelvinScale1Click);
   connect(m.PlotCatalogue1, &QAction::triggered, this, [this](bool checked) {
     menu_.PlotCatalogue1->setChecked(!checked);
     PlotCatalogue1Click();
@@ -429,6 +431,16 @@ void MainWindow::ShowHints1Click() {
 
 // The star follows the bars from their next position on; a move made before waits for its
 // confirmation as before.
+void MainWindow::ShowRadiusLines1Click() {
+  options_.ShowRadiusLines = menu_.ShowRadiusLines1->isChecked();
+  ui_.diagram->showRadiusLines(options_.ShowRadiusLines);
+}
+
+void MainWindow::ShowKelvinScale1Click() {
+  options_.ShowKelvinScale = menu_.ShowKelvinScale1->isChecked();
+  ui_.diagram->showKelvinScale(options_.ShowKelvinScale);
+}
+
 void MainWindow::LiveBars1Click() { options_.LiveBars = menu_.LiveBars1->isChecked(); }
 
 void MainWindow::SizeButtonClick() {

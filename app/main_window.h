@@ -102,6 +102,8 @@ class MainWindow : public QMainWindow, public StarDisplay {
   void Km1Click();
   void Miles1Click();
   void ShowHints1Click();
+  void ShowRadiusLines1Click();
+  void ShowKelvinScale1Click();
   void LiveBars1Click();
   void SizeButtonClick();
   void ScaleButtonClick();

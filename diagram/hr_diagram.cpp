@@ -9,7 +9,9 @@
 #include <QToolTip>
 
 #include "diagram/hr_picture.h"
+#include "diagram/kelvin_scale.h"
 #include "diagram/plot_entry.h"
+#include "diagram/radius_lines.h"
 #include "diagram/reference_stars.h"
 #include "diagram/star_diamond.h"
 #include "model/luminosity_class.h"
@@ -236,6 +238,35 @@ bool HrDiagram::ShowLayerHint(const QHelpEvent& event) {
   // The hint goes as soon as the pointer leaves the stars it names.
   QToolTip::showText(event.globalPos(), texts.join(QLatin1Char('\n')), HRdia, QRect(event.pos() - QPoint(2, 2), QSize(5, 5)));
   return true;
+}
+
+void HrDiagram::AddScalesLayer() {
+  if (scalesLayerAdded_) return;
+  scalesLayerAdded_ = true;
+  addLayer(
+      [this](QPainter& painter) {
+        if (radiusLines_) PaintRadiusLines(painter);
+        // Above the lines: its labels' black backing hides a line that passes under them.
+        if (kelvinScale_) PaintKelvinScale(painter);
+      },
+      [this](QPoint at) {
+        if (radiusLines_)
+          for (const RadiusLineLabel& label : RadiusLineLabels())
+            if (label.box.contains(at)) return RadiusLineHint(label.radius);
+        return QString();
+      });
+}
+
+void HrDiagram::showRadiusLines(bool shown) {
+  radiusLines_ = shown;
+  AddScalesLayer();
+  updateLayers();
+}
+
+void HrDiagram::showKelvinScale(bool shown) {
+  kelvinScale_ = shown;
+  AddScalesLayer();
+  updateLayers();
 }
 
 // --- the stars --------------------------------------------------------------------------

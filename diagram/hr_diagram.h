@@ -64,6 +64,13 @@ class HrDiagram : public QWidget {
   // Draws the layers again, after what they show has changed.
   void updateLayers();
 
+  // Lines of constant radius, and the kelvin marks along the frame's top edge; both start
+  // hidden.
+  void showRadiusLines(bool shown);
+  void showKelvinScale(bool shown);
+  bool radiusLinesShown() const { return radiusLines_; }
+  bool kelvinScaleShown() const { return kelvinScale_; }
+
   // The legend of the pointer readout: the regions' patterns and the star pictures, drawn once.
   static QImage MakeLegendImage();
 
@@ -83,6 +90,8 @@ class HrDiagram : public QWidget {
   class LayerView;
 
   void CreatePicture();
+  // The radius lines and the kelvin scale, as one layer added the first time either shows.
+  void AddScalesLayer();
   // Gives a star image the mouse handlers and the cross cursor of the template HRStar.
   void ConnectStarImage(QWidget* image);
   // Makes the image of a plotted (or reference) star and records its entry.
@@ -121,6 +130,9 @@ class HrDiagram : public QWidget {
   QLabel* LB_Rad = nullptr;
   LayerView* layers_ = nullptr;
   std::vector<LayerHint> layerHints_;
+  bool radiusLines_ = false;
+  bool kelvinScale_ = false;
+  bool scalesLayerAdded_ = false;
   // Plot entries of the user's stars and of the reference stars, each owning its image.
   StarList PlotList;
   StarList ReferenceList;

@@ -54,12 +54,6 @@ auto Checker(const QColor& a, const QColor& b) {
   return [a, b](int x, int y) { return (x + y) % 2 == 0 ? a : b; };
 }
 
-QFont PictureFont(int pixels, bool bold = false) {
-  QFont f = ArialFont(pixels, bold);
-  f.setStyleStrategy(QFont::NoAntialias);
-  return f;
-}
-
 // Text whose left end sits at x and whose letters stand between rows top and top + h.
 void TextAt(QPainter& p, int x, int top, int h, const QString& text) {
   p.drawText(QRect(x, top, 200, h), Qt::AlignLeft | Qt::AlignVCenter, text);
@@ -197,10 +191,32 @@ QImage DrawHRDiagramImage() {
 
 }  // namespace
 
+QFont PictureFont(int pixels, bool bold) {
+  QFont f = ArialFont(pixels, bold);
+  f.setStyleStrategy(QFont::NoAntialias);
+  return f;
+}
+
 QImage MakeHRDiagramImage() {
   // Drawn once: every diagram of the run shows the same picture.
   static const QImage picture = DrawHRDiagramImage();
   return picture;
+}
+
+QImage MakeRegionWordsMask() {
+  // The words drawn alone over a colour they never use: whatever changed is ink.
+  const QColor blank(1, 2, 3);
+  QImage words(kDiagramWidth, kDiagramHeight, QImage::Format_RGB32);
+  words.fill(blank);
+  {
+    QPainter p(&words);
+    DrawRegionWords(p);
+  }
+  QImage mask(kDiagramWidth, kDiagramHeight, QImage::Format_RGB32);
+  for (int y = 0; y < kDiagramHeight; ++y)
+    for (int x = 0; x < kDiagramWidth; ++x)
+      mask.setPixelColor(x, y, words.pixelColor(x, y) == blank ? Qt::black : Qt::white);
+  return mask;
 }
 
 QImage MakeMarkerImage() {

@@ -1,6 +1,7 @@
 #pragma once
 // The H-R diagram's picture, marker, pointer marks and template star, drawn in code, and
 // the diagram's coordinates.
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QtGlobal>
@@ -21,6 +22,11 @@ inline constexpr int kBrightnessTickFirstRow = 25, kBrightnessTickStep = 21, kBr
 
 // The diagram: 350 x 272 on black with its frame, ticks, labels, axis titles and regions.
 QImage MakeHRDiagramImage();
+// The regions' words ("Supergiants", "Main Sequence" ...) alone: white where their ink is,
+// black elsewhere, so that what is laid over the picture can keep clear of them.
+QImage MakeRegionWordsMask();
+// The picture's lettering: Arial at a size in pixels, without smoothing.
+QFont PictureFont(int pixels, bool bold = false);
 // The current-star marker: 12 x 11, black with a white cross (columns 5 and 6, row 5).
 QImage MakeMarkerImage();
 // A solid green pointer mark of the given size.

@@ -6,5 +6,7 @@ struct AppOptions {
   bool ShowHints = true;
   // Every position of a scroll bar recalculates the star at once.
   bool LiveBars = false;
+  bool ShowRadiusLines = false;
+  bool ShowKelvinScale = false;
   bool PlotCatalogue = false;  // the catalogue's stars as a layer of the diagram
 };

@@ -27,6 +27,11 @@ double RadiusOfStar(double t, double mv) {
   return Power(10, x + 0.5 * Log10(1 - Power(10, -14700 / t)));
 }
 
+double MvOfRadius(double t, double radius) {
+  const double correction = t < 8500 ? 0.0 : 0.5 * Log10(1 - Power(10, -14700 / t));
+  return (5700 / t - 0.02 + correction - Log10(radius)) / 0.2;
+}
+
 int TemperatureBarPosition(double t) { return TruncToPosition(t / 10 + 0.5); }
 
 double TemperatureOfBarPosition(int position) { return position * 10.0; }

@@ -5,6 +5,9 @@
 double MvOfBrightness(double b);           // 4.83 - log10(b) / 0.4
 double BrightnessOfMv(double mv);          // Power(2.511886432, 4.83 - mv)
 double RadiusOfStar(double t, double mv);  // solar radii, with the hot-star correction from 8500 K
+// The magnitude at which a star of temperature t has the given radius (solar radii, > 0):
+// RadiusOfStar solved for Mv, its hot-star correction included.
+double MvOfRadius(double t, double radius);
 
 // SB_temp: 260..4500, 10 K a step.
 int TemperatureBarPosition(double t);

@@ -78,6 +78,32 @@ class TestStellarModel : public QObject {
     }
   }
 
+  // The magnitude of a radius is RadiusOfStar read backwards, on both sides of 8500 K, and
+  // one decade of radius is five magnitudes.
+  void magnitudeOfRadius_data() {
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("mv");  // NaN: only the round trip is checked
+    const double any = std::nan("");
+    QTest::newRow("Sun's radius at 5800 K") << 5800.0 << 1.0 << (5700.0 / 5800 - 0.02) / 0.2;
+    QTest::newRow("red giant") << 3400.0 << 155.0 << -2.67;
+    QTest::newRow("hot star, corrected") << 10000.0 << 3.77 << -0.17;
+    QTest::newRow("8499.999 K, plain") << 8499.999 << 0.484 << 4.83;
+    QTest::newRow("8500 K, corrected") << 8500.0 << 0.479 << 4.83;
+    QTest::newRow("white dwarf") << 8170.0 << 0.001 << any;
+    QTest::newRow("supergiant") << 2600.0 << 1000.0 << any;
+    QTest::newRow("hottest") << 45000.0 << 0.01 << any;
+  }
+  void magnitudeOfRadius() {
+    QFETCH(double, t);
+    QFETCH(double, radius);
+    QFETCH(double, mv);
+    const double got = MvOfRadius(t, radius);
+    if (!std::isnan(mv)) QVERIFY2(std::fabs(got - mv) < 0.01, qPrintable(QString::number(got, 'g', 17)));
+    QVERIFY2(near(RadiusOfStar(t, got), radius, 1e-12), qPrintable(QString::number(RadiusOfStar(t, got), 'g', 17)));
+    QVERIFY(std::fabs(MvOfRadius(t, radius * 10) - (got - 5)) < 1e-9);
+  }
+
   void magnitudeRoundTrip_data() {
     QTest::addColumn<double>("mv");
     QTest::addColumn<double>("b");

@@ -1,0 +1,56 @@
+#include "diagram/kelvin_scale.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "diagram/hr_picture.h"
+#include "model/numeric.h"
+#include "model/spectral_scale.h"
+
+namespace {
+constexpr int kUpperRowTop = 11, kLowerRowTop = 19, kRowHeight = 8;
+constexpr int kUpperTickBottom = 10, kLowerTickBottom = kLowerRowTop - 1;
+
+QFont KelvinFont() { return PictureFont(8); }
+
+std::vector<KelvinMark> MakeMarks() {
+  const QFontMetrics metrics(KelvinFont());
+  std::vector<KelvinMark> marks;
+  const int count = int(std::size(kKelvinScaleTemperatures));
+  for (int i = 0; i < count; ++i) {
+    KelvinMark m;
+    m.temperature = kKelvinScaleTemperatures[i];
+    qint16 column = 0;
+    SpectralClassOfTemperature(m.temperature, column);
+    m.column = column;
+    const QString number = GroupThousands(TrimLeadingSpaces(FormatFixed(m.temperature, 6, 0)));
+    // The unit once, after the last number; the number stays centred on its tick.
+    m.text = i + 1 == count ? number + QStringLiteral(" K") : number;
+    const bool lower = i % 2 == 1;
+    m.tickBottom = lower ? kLowerTickBottom : kUpperTickBottom;
+    const int numberWidth = metrics.horizontalAdvance(number) + 2;
+    int left = m.column - numberWidth / 2;
+    const int width = metrics.horizontalAdvance(m.text) + 2;
+    left = qBound(kFrameLeft + 1, left, kFrameRight - width);
+    m.box = QRect(left, lower ? kLowerRowTop : kUpperRowTop, width, kRowHeight);
+    marks.push_back(m);
+  }
+  return marks;
+}
+}  // namespace
+
+const std::vector<KelvinMark>& KelvinMarks() {
+  static const std::vector<KelvinMark> marks = MakeMarks();
+  return marks;
+}
+
+void PaintKelvinScale(QPainter& painter) {
+  painter.setFont(KelvinFont());
+  for (const KelvinMark& m : KelvinMarks()) {
+    painter.fillRect(QRect(m.column, kKelvinTickTop, 1, m.tickBottom - kKelvinTickTop + 1), Qt::white);
+    // Black behind the text keeps it legible where a radius line passes.
+    painter.fillRect(m.box, Qt::black);
+    painter.setPen(Qt::white);
+    painter.drawText(m.box.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m.text);
+  }
+}

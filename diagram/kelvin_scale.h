@@ -1,0 +1,29 @@
+#pragma once
+// Temperature marks in kelvin along the top edge of the H-R diagram's frame, each at the
+// column the spectral scale gives its temperature.
+#include <QRect>
+#include <QString>
+#include <vector>
+
+class QPainter;
+
+// The temperatures marked, hottest first.
+inline constexpr double kKelvinScaleTemperatures[] = {40000, 20000, 10000, 7000, 5000, 4000, 3000};
+// The ticks hang from the frame's top edge; the labels stand below them in two staggered
+// rows (the cool marks lie too close for one), above every region of the picture, the
+// ticks of the lower row reaching down to it. Nothing else laid over the diagram goes
+// above kKelvinScaleBottom (picture row).
+inline constexpr int kKelvinTickTop = 7;
+inline constexpr int kKelvinScaleBottom = 26;
+
+struct KelvinMark {
+  double temperature;
+  int column;    // picture column: the diagram column of the temperature's class
+  int tickBottom;  // picture row; the tick starts at kKelvinTickTop
+  QString text;  // "40,000" ... "3,000 K"
+  QRect box;     // picture coordinates, the black backing around the text included
+};
+const std::vector<KelvinMark>& KelvinMarks();
+
+// The ticks and their labels, in picture coordinates.
+void PaintKelvinScale(QPainter& painter);
