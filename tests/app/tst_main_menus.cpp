@@ -81,6 +81,8 @@ class TestMainMenus : public QObject {
     row("Units1", "Options1", "&Units");
     row("Km1", "Units1", "&Kilometers", true, true);
     row("Miles1", "Units1", "&Miles", true, false);
+    row("ShowRadiusLines1", "Options1", "Show Radius &Lines", true, false);
+    row("ShowKelvinScale1", "Options1", "Show &Kelvin Scale", true, false);
     row("LiveBars1", "Options1", "Update &While Moving Bars", true, false);
     row("Contents1", "Help1", "&Contents");
     row("Theory1", "Help1", "&Theory");
@@ -193,6 +195,11 @@ class TestMainMenus : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessible");
     QTest::addColumn<QString>("hint");
+    QTest::newRow("ShowRadiusLines1")
+        << "ShowRadiusLines1" << "Show Radius Lines"
+        << "Lines of equal radius on the H-R diagram, each labelled in solar radii (R)";
+    QTest::newRow("ShowKelvinScale1") << "ShowKelvinScale1" << "Show Kelvin Scale"
+                                      << "Temperatures in kelvin along the top of the H-R diagram";
     QTest::newRow("LiveBars1") << "LiveBars1" << "Update While Moving Bars"
                                << "Recalculate the star at every position of the temperature and brightness bars";
   }

@@ -1,0 +1,189 @@
+// What the Options menu lays over the H-R diagram, through the real main window: each
+// option off at start and back to today's diagram when taken off, a star typed in on a
+// radius line reading that radius with its marker on the line, and everything on at once
+// keeping clear of the title and the axis labels.
+#include <QAction>
+#include <QMenu>
+#include <QtTest>
+#include <cmath>
+
+#include "diagram/hr_picture.h"
+#include "diagram/radius_lines.h"
+#include "model/numeric.h"
+#include "model/spectral_scale.h"
+#include "model/stellar_model.h"
+#include "tst_main_fixture.h"
+
+namespace {
+
+// The options that lay something over the diagram, with the access key that picks each
+// from the Options menu. Those not (yet) in the menu are passed over.
+struct DiagramOption {
+  const char* name;
+  Qt::Key key;
+};
+const DiagramOption kDiagramOptions[] = {
+    {"ShowRadiusLines1", Qt::Key_L},
+    {"ShowKelvinScale1", Qt::Key_K},
+    {"PlotCatalogue1", Qt::Key_C},
+};
+
+// The later options in the order the Options menu gives them.
+const char* const kLaterOptionOrder[] = {"ShowRadiusLines1", "ShowKelvinScale1", "PlotCatalogue1", "LiveBars1"};
+
+// The diagram area of the main window: the title and the picture.
+QImage DiagramShot(MainWindow& w) {
+  QWidget* client = w.centralWidget();
+  return client->grab(QRect(QPoint(0, 0), kDiagramOffset + QPoint(kDiagramWidth, kDiagramHeight))).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The marker's centre in picture coordinates: its image's column 6 and row 5 lie on the
+// star's column and row.
+QPointF MarkerCentre(MainWindowFixture& f) {
+  return QPointF(f.markerAt() + QPoint(6, 5) - kDiagramOffset);
+}
+
+double DistanceToPath(QPointF p, const QPolygonF& path) {
+  double best = 1e9;
+  for (int i = 0; i + 1 < path.size(); ++i) {
+    const QPointF a = path[i], ab = path[i + 1] - path[i];
+    const double len2 = QPointF::dotProduct(ab, ab);
+    const double t = len2 == 0 ? 0 : qBound(0.0, QPointF::dotProduct(p - a, ab) / len2, 1.0);
+    const QPointF d = p - (a + t * ab);
+    best = qMin(best, std::hypot(d.x(), d.y()));
+  }
+  return best;
+}
+
+// The radius the first readout line shows, as a number.
+double ShownRadius(MainWindowFixture& f) {
+  QString text = f.text("LB_Radius1");
+  text.remove(QStringLiteral(" Solar Radii"));
+  return NumberOfText(RemoveCommasAndSpaces(text));
+}
+
+}  // namespace
+
+class TestDiagramLayers : public QObject {
+  Q_OBJECT
+ private slots:
+  // Each option is off at start; chosen from the menu it changes the picture inside the
+  // frame only, and chosen again it gives back today's diagram, pixel for pixel.
+  void optionsComeAndGo_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::newRow("radius lines") << "ShowRadiusLines1" << int(Qt::Key_L);
+    QTest::newRow("kelvin scale") << "ShowKelvinScale1" << int(Qt::Key_K);
+  }
+  void optionsComeAndGo() {
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    MainWindowFixture f;
+    auto* item = f.window().findChild<QAction*>(name);
+    QVERIFY(item);
+    QVERIFY(!item->isChecked());
+    const QImage today = DiagramShot(f.window());
+
+    ChooseByKeys(&f.window(), {Qt::Key_O, Qt::Key(key)});
+    QVERIFY(item->isChecked());
+    const QImage shown = DiagramShot(f.window());
+    QVERIFY(shown != today);
+    const QRect inside(kDiagramOffset + QPoint(kFrameLeft + 1, kFrameTop + 1),
+                       kDiagramOffset + QPoint(kFrameRight - 1, kFrameBottom - 1));
+    for (int y = 0; y < today.height(); ++y)
+      for (int x = 0; x < today.width(); ++x)
+        if (today.pixel(x, y) != shown.pixel(x, y))
+          QVERIFY2(inside.contains(x, y), qPrintable(QStringLiteral("changed at %1,%2").arg(x).arg(y)));
+    // The star and its readouts stay as they were.
+    QCOMPARE(f.text("LB_Radius1"), QStringLiteral("1.00 Solar Radii"));
+
+    ChooseByKeys(&f.window(), {Qt::Key_O, Qt::Key(key)});
+    QVERIFY(!item->isChecked());
+    QCOMPARE(DiagramShot(f.window()), today);
+  }
+
+  // A star typed in at a temperature with the magnitude a radius line gives there reads
+  // the line's radius, and its marker sits within a pixel of the line.
+  void starOnARadiusLine_data() {
+    QTest::addColumn<int>("t");
+    for (int t : {45000, 30000, 20000, 12000, 9000, 8500, 8499, 7000, 5800, 5000, 4000, 3500, 3000, 2600})
+      QTest::newRow(qPrintable(QString::number(t))) << t;
+  }
+  void starOnARadiusLine() {
+    QFETCH(int, t);
+    MainWindowFixture f;
+    ChooseByKeys(&f.window(), {Qt::Key_O, Qt::Key_L});
+    int checked = 0;
+    for (double radius : kRadiusLineRadii) {
+      const double mv = MvOfRadius(t, radius);
+      if (mv < -8.11 || mv > 17.33) continue;  // off the diagram's magnitudes
+      ++checked;
+      f.type("EB_Temp", QString::number(t));
+      QTest::keyClick(f.find("EB_Temp"), Qt::Key_Return);
+      f.type("EB_Mv", TrimLeadingSpaces(FormatFixed(mv, 6, 2)));
+      QTest::keyClick(f.find("EB_Mv"), Qt::Key_Return);
+      const QString at = QStringLiteral("%1 K, %2 solar radii, Mv %3").arg(t).arg(radius).arg(mv);
+      QVERIFY2(qFuzzyCompare(ShownRadius(f), radius), qPrintable(at + ": reads " + f.text("LB_Radius1")));
+      const double off = DistanceToPath(MarkerCentre(f), RadiusLinePath(radius));
+      QVERIFY2(off <= 1.0, qPrintable(at + QStringLiteral(": marker %1 pixels off").arg(off)));
+    }
+    QVERIFY(checked >= 3);
+  }
+
+  // The later options stand in the Options menu in their one order.
+  void laterOptionsInOrder() {
+    MainWindowFixture f(false);
+    auto* options = f.window().findChild<QMenu*>("Options1");
+    QStringList present;
+    for (QAction* a : options->actions()) present << a->objectName();
+    QStringList expected;
+    for (const char* name : kLaterOptionOrder)
+      if (present.contains(QLatin1String(name))) expected << QLatin1String(name);
+    QVERIFY(expected.contains("ShowRadiusLines1") && expected.contains("ShowKelvinScale1"));
+    QStringList got;
+    for (const QString& name : present)
+      if (expected.contains(name)) got << name;
+    QCOMPARE(got, expected);
+  }
+
+  // With every option of the diagram on (over the starter catalogue, so that a layer of
+  // its stars has some), the title and the axis labels stay exactly as they were.
+  void everythingOnKeepsClearOfTitleAndAxisLabels() {
+    ProgramFixture f(ProgramFixture::Pictures::Staged);
+    QVERIFY(QFile::copy(QDir(RunDir()).filePath("hrdata.dat"), f.path("hrdata.dat")));
+    QVERIFY(f.showMain());
+    f.main().activateWindow();
+    QApplication::setActiveWindow(&f.main());
+    const QImage off = DiagramShot(f.main());
+    int on = 0;
+    for (const DiagramOption& option : kDiagramOptions) {
+      auto* item = f.main().findChild<QAction*>(option.name);
+      if (!item) continue;
+      ChooseByKeys(&f.main(), {Qt::Key_O, option.key});
+      QVERIFY2(item->isChecked(), option.name);
+      ++on;
+    }
+    QVERIFY(on >= 2);
+    const QImage all = DiagramShot(f.main());
+    QVERIFY(all != off);
+    auto* title = f.main().findChild<QWidget*>("lbHr");
+    QVERIFY(title);
+    const QPoint p = kDiagramOffset;
+    const struct {
+      const char* what;
+      QRect rect;
+    } kept[] = {
+        {"title", title->geometry()},
+        {"magnitude labels and axis title", QRect(p, p + QPoint(kFrameLeft - 2, kDiagramHeight - 1))},
+        {"brightness labels and axis title", QRect(p + QPoint(kFrameRight + 2, 0), p + QPoint(kDiagramWidth - 1, kDiagramHeight - 1))},
+        {"class labels", QRect(p + QPoint(0, kFrameBottom + 2), p + QPoint(kDiagramWidth - 1, kDiagramHeight - 1))},
+    };
+    for (const auto& k : kept)
+      for (int y = k.rect.top(); y <= k.rect.bottom(); ++y)
+        for (int x = k.rect.left(); x <= k.rect.right(); ++x)
+          QVERIFY2(off.pixel(x, y) == all.pixel(x, y), qPrintable(QStringLiteral("%1 covered at %2,%3").arg(k.what).arg(x).arg(y)));
+  }
+};
+
+QTEST_MAIN(TestDiagramLayers)
+#include "tst_diagram_layers.moc"
