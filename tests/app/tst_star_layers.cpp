@@ -139,8 +139,8 @@ class TestStarLayers : public QObject {
   Q_OBJECT
 
  private slots:
-  // The item comes after a separator that ends the old Options items, unchecked, with its
-  // hint; unchecked, the diagram shows no dot.
+  // The item comes after the separator that ends the old Options items and after the two
+  // scales, unchecked, with its hint; unchecked, the diagram shows no dot.
   void itemStartsUnchecked() {
     DialogsFixture fx(Catalogue());
     QVERIFY(ShowMain(fx));
@@ -153,9 +153,12 @@ class TestStarLayers : public QObject {
     QCOMPARE(item->toolTip(), kHint);
     const QList<QAction*> items = ControlOf<QMenu>(fx.main(), "Options1")->actions();
     const int at = int(items.indexOf(item));
-    QVERIFY(at >= 2);
-    QVERIFY(items[at - 1]->isSeparator());
-    QCOMPARE(items[at - 2]->objectName(), QStringLiteral("Units1"));
+    // The menu's order: Units, the separator, the radius lines, the kelvin scale, this.
+    QVERIFY(at >= 4);
+    QCOMPARE(items[at - 1]->objectName(), QStringLiteral("ShowKelvinScale1"));
+    QCOMPARE(items[at - 2]->objectName(), QStringLiteral("ShowRadiusLines1"));
+    QVERIFY(items[at - 3]->isSeparator());
+    QCOMPARE(items[at - 4]->objectName(), QStringLiteral("Units1"));
     const QImage image = Shown(fx);
     for (const Placed& p : kPlaced) QVERIFY2(At(image, p.column, p.row) != p.colour, p.name);
   }
