@@ -16,12 +16,10 @@
 
 namespace {
 
-// A caption of the title, in its place; its font and size come with the window's first
+// A caption of the title, in its place; its own font and size come with the window's first
 // showing.
 QLabel* TitleLabel(QWidget* parent, const char* name, const QString& text, QPoint at, const QColor& colour) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->move(at);
+  QLabel* label = MakeLabel(parent, name, text, at, parent->font());
   SetTextColour(label, colour, WhenDisabled::Kept);
   label->setAccessibleName(text);
   return label;
