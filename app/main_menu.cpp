@@ -79,8 +79,8 @@ MainMenu CreateMainMenu(QMainWindow& window) {
   m.PlotCatalogue1 = HintedItem(Options1, "PlotCatalogue1", QStringLiteral("Plot &Catalogue Stars"),
                                 QString::fromLatin1(kPlotCatalogueHint));
   m.PlotCatalogue1->setCheckable(true);
-  m.LiveBars1 = Item(Options1, "LiveBars1", QStringLiteral("Update &While Moving Bars"));
-  m.LiveBars1->setToolTip(QStringLiteral("Recalculate the star at every position of the temperature and brightness bars"));
+  m.LiveBars1 = HintedItem(Options1, "LiveBars1", QStringLiteral("Update &While Moving Bars"),
+                           QStringLiteral("Recalculate the star at every position of the temperature and brightness bars"));
   m.LiveBars1->setCheckable(true);
 
   QMenu* Help1 = Menu(MainMenu1, "Help1", QStringLiteral("&Help"));

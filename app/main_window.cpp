@@ -119,11 +119,11 @@ void MainWindow::ConnectHandlers() {
   connect(ui_.PlotButton, &QPushButton::clicked, this, &MainWindow::PlotButtonClick);
   connect(ui_.GetDataButton, &QPushButton::clicked, this, &MainWindow::GetDataButtonClick);
   connect(ui_.SaveData, &QPushButton::clicked, this, &MainWindow::SaveDataClick);
-  connect(ui_.diagram, &HrDiagram::pointClicked, this, [this](double t, double mv) {
-    star_.StarTemperature = t;
-    star_.StarBrightness = BrightnessOfMv(mv);
-    RecalculateStar();
-  });
+  connect(ui_.diagram, &HrDiagram::pointClicked, this, &MainWindow::DiagramPointChosen);
+  // A drag is a click at every point it passes; Escape puts the star back.
+  connect(ui_.diagram, &HrDiagram::pointDragged, this, &MainWindow::DiagramPointChosen);
+  connect(ui_.diagram, &HrDiagram::dragStarted, this, &MainWindow::DiagramDragStarted);
+  connect(ui_.diagram, &HrDiagram::dragCancelled, this, &MainWindow::DiagramDragCancelled);
   // While a star's information shows, the window's hints keep out of its way.
   connect(ui_.diagram, &HrDiagram::starInfoShown, this,
           [this](bool shown) { SetShowHints(this, shown ? false : options_.ShowHints); });
@@ -395,6 +395,32 @@ void MainWindow::CatalogueChanged() {
   options_.PlotCatalogue = layers_->catalogueShown();
   menu_.PlotCatalogue1->setChecked(options_.PlotCatalogue);
   menu_.PlotCatalogue1->setToolTip(layers_->catalogueHint(QString::fromLatin1(kPlotCatalogueHint)));
+}
+
+void MainWindow::DiagramPointChosen(double t, double mv) {
+  star_.StarTemperature = t;
+  star_.StarBrightness = BrightnessOfMv(mv);
+  RecalculateStar();
+}
+
+void MainWindow::DiagramDragStarted() {
+  beforeDrag_ = star_;
+  // A star half entered when the drag began was never shown as it stands: it comes back
+  // without the name it had.
+  beforeDragSettled_ = !barMoved_ && !ui_.EB_Temp->isModified() && !ui_.EB_Bri->isModified() && !ui_.EB_Mv->isModified();
+}
+
+void MainWindow::DiagramDragCancelled() {
+  star_.StarTemperature = beforeDrag_.StarTemperature;
+  star_.StarBrightness = beforeDrag_.StarBrightness;
+  RecalculateStar();
+  if (!beforeDragSettled_) return;
+  star_.StarFromCatalogue = beforeDrag_.StarFromCatalogue;
+  star_.StarLabel = beforeDrag_.StarLabel;
+  if (!star_.StarLabel.isEmpty()) {
+    ShowStarName(star_.StarLabel);
+    emit starNamed(star_.StarLabel);
+  }
 }
 
 void MainWindow::FormMouseMove() { ui_.diagram->hidePointerReadout(); }

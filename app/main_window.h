@@ -96,6 +96,10 @@ class MainWindow : public QMainWindow, public StarDisplay {
   void PlotCatalogue1Click();
   // The catalogue file or its flags for deletion have changed: a plotted catalogue follows.
   void CatalogueChanged();
+  // A click on the diagram, or a step of a drag: the star under the pointer.
+  void DiagramPointChosen(double t, double mv);
+  void DiagramDragStarted();
+  void DiagramDragCancelled();
   void FormMouseMove();
   void GB_DataMouseMove();
   // --- menus, options and the other windows ---
@@ -157,4 +161,7 @@ class MainWindow : public QMainWindow, public StarDisplay {
   CsvFileCommands csvFiles_{*this};
   SpectralClassList* classList_ = nullptr;
   std::unique_ptr<StarLayers> layers_;
+  // The star as it was when a drag on the diagram began, for Escape to put back.
+  CurrentStar beforeDrag_;
+  bool beforeDragSettled_ = false;
 };

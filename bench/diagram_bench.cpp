@@ -1,5 +1,5 @@
-// The calculator's start, a pointer move over the diagram and fifty plots, on real windows
-// (offscreen).
+// The calculator's start, a pointer move over the diagram, a step of a drag of the star and
+// fifty plots, on real windows (offscreen).
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -17,6 +17,7 @@
 #include "catalogue/star_record.h"
 #include "diagram/hr_picture.h"
 #include "diagram/star_diamond.h"
+#include "model/spectral_scale.h"
 #include "platform/message_dialog.h"
 
 namespace {
@@ -45,6 +46,14 @@ class BenchDir : public ProgramFixture {
     f.close();
   }
 };
+
+// The calculator's main window shown on the Sun.
+MainWindow& ShowMain(BenchDir& dir) {
+  MainWindow& w = As<MainWindow>(dir.program().mainWindow());
+  w.show();
+  QCoreApplication::processEvents();
+  return w;
+}
 
 void SendMove(QWidget* w, QPoint at) {
   QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -75,10 +84,7 @@ BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 void BM_PointerMove(benchmark::State& state) {
   BenchDir dir(0);
   MessageRecorder messages;
-  Program& program = dir.program();
-  MainWindow& w = As<MainWindow>(program.mainWindow());
-  w.show();
-  QCoreApplication::processEvents();
+  MainWindow& w = ShowMain(dir);
   // Two points of different classes and rows, so every move rewrites the panel.
   const QPoint points[] = {QPoint(120, 100), QPoint(200, 180)};
   QWidget* diagram = ControlOf(w, "HRdia");
@@ -92,13 +98,40 @@ void BM_PointerMove(benchmark::State& state) {
 }
 BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond);
 
+// One step of a drag of the star: a move with the button held, after a press on the
+// diagram, recalculates the star at the pointer with every readout, the bars and the marker.
+void BM_DiagramDragStep(benchmark::State& state) {
+  BenchDir dir(0);
+  MessageRecorder messages;
+  MainWindow& w = ShowMain(dir);
+  Program& program = dir.program();
+  QWidget* diagram = ControlOf(w, "HRdia");
+  const QPoint points[] = {QPoint(120, 100), QPoint(200, 180)};
+  const QPoint pressAt(150, 150);
+  QMouseEvent press(QEvent::MouseButtonPress, pressAt, diagram->mapToGlobal(pressAt), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(diagram, &press);
+  int i = 0;
+  for (auto _ : state) {
+    const QPoint at = points[i ^= 1];
+    QMouseEvent move(QEvent::MouseMove, at, diagram->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(diagram, &move);
+    benchmark::DoNotOptimize(program.star().StarTemperature);
+  }
+  const QPoint at = points[i];
+  QMouseEvent release(QEvent::MouseButtonRelease, at, diagram->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(diagram, &release);
+  const PointReading r = SpectralClassAtPoint(qint16(at.x()), qint16(at.y()));
+  if (program.star().StarTemperature != r.temperature) state.SkipWithError("the drag did not move the star");
+}
+BENCHMARK(BM_DiagramDragStep)->Unit(benchmark::kMicrosecond);
+
 void BM_Plot50(benchmark::State& state) {
   BenchDir dir(0);
   MessageRecorder messages;
+  MainWindow& w = ShowMain(dir);
   Program& program = dir.program();
-  MainWindow& w = As<MainWindow>(program.mainWindow());
-  w.show();
-  QCoreApplication::processEvents();
   auto* plot = ControlOf<QPushButton>(w, "PlotButton");
   auto* clear = ControlOf<QPushButton>(w, "HRClearButton");
   for (auto _ : state) {

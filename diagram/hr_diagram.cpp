@@ -1,8 +1,10 @@
 #include "diagram/hr_diagram.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,6 +67,20 @@ QPixmap StarPicture(const QString& folder, double t) {
 
 }  // namespace
 
+// Hands every event of the application to the diagram's drag while it lasts.
+class HrDiagram::DragWatcher : public QObject {
+ public:
+  explicit DragWatcher(HrDiagram* diagram) : QObject(diagram), diagram_(diagram) {}
+  bool eventFilter(QObject* watched, QEvent* event) override { return diagram_->DragWatch(watched, event); }
+
+ private:
+  HrDiagram* diagram_;
+};
+
+bool HrDiagram::IsDiagramPiece(const QObject* o) const {
+  return o == HRdia || o == Marker || o == XMark || o == YMark1 || o == YMark2;
+}
+
 // The layers above the picture: transparent, and no target of the mouse.
 class HrDiagram::LayerView : public QWidget {
  public:
@@ -88,6 +104,7 @@ HrDiagram::HrDiagram(const QString& pictureFolder, QWidget* host) : QWidget(host
   setGeometry(QRect(QPoint(0, 0), kDiagramArea));
   // The strip around the picture is the window's free area: a move there hides the readout.
   setMouseTracking(true);
+  dragWatch_ = new DragWatcher(this);
   CreatePicture();
 }
 
@@ -381,13 +398,13 @@ void HrDiagram::HRStarMouseUp(QWidget*) {
 
 // --- the pointer ------------------------------------------------------------------------
 
-void HrDiagram::HRdiaMouseMove(int X, int Y) {
+bool HrDiagram::HRdiaMouseMove(int X, int Y) {
   if (X < kActiveLeft || X > kActiveRight || Y < kActiveTop || Y > kActiveBottom) {
     XMark->hide();
     YMark1->hide();
     YMark2->hide();
     PN_CV->hide();
-    return;
+    return false;
   }
   XMark->move(X + 4, XMark->y());
   YMark1->move(YMark1->x(), Y + 36);
@@ -405,13 +422,18 @@ void HrDiagram::HRdiaMouseMove(int X, int Y) {
     PN_CV->raise();
     PN_CV->show();
   }
+  return true;
 }
 
 // The five clicks on the diagram: a click carries no position, so all take the star under
 // the last pointer position.
 void HrDiagram::DiagramClick() {
-  const PointReading r = SpectralClassAtPoint(qint16(DiagramPointer.x()), qint16(DiagramPointer.y()));
+  const PointReading r = ReadingAtPointer();
   emit pointClicked(r.temperature, r.mv);
+}
+
+PointReading HrDiagram::ReadingAtPointer() const {
+  return SpectralClassAtPoint(qint16(DiagramPointer.x()), qint16(DiagramPointer.y()));
 }
 
 void HrDiagram::HRdiaClick() { DiagramClick(); }
@@ -431,21 +453,68 @@ void HrDiagram::lbHrMouseMove() {
 
 void HrDiagram::hidePointerReadout() { PN_CV->hide(); }
 
+// --- dragging the star ------------------------------------------------------------------
+
+void HrDiagram::DiagramDragMove(QPoint global) {
+  if (!dragging_) {
+    if (global == pressedAt_) return;
+    dragging_ = true;
+    // Escape and the window's deactivation reach the drag wherever the focus is.
+    qApp->installEventFilter(dragWatch_);
+    emit dragStarted();
+  }
+  // The pointer as the picture sees it, wherever the press was: the readout and the marks
+  // follow, and outside the active area the star stays at the last point inside, as a
+  // click there would leave it.
+  const QPoint at = HRdia->mapFromGlobal(global);
+  if (!HRdiaMouseMove(at.x(), at.y())) return;
+  const PointReading r = ReadingAtPointer();
+  emit pointDragged(r.temperature, r.mv);
+}
+
+void HrDiagram::EndDrag(bool cancelled) {
+  pressedOn_ = nullptr;
+  if (!dragging_) return;
+  dragging_ = false;
+  qApp->removeEventFilter(dragWatch_);
+  if (cancelled) emit dragCancelled();
+  else emit dragEnded();
+}
+
+// While a drag lasts, every event of the application passes here first.
+bool HrDiagram::DragWatch(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::WindowDeactivate:
+      if (watched == window()) EndDrag(false);
+      return false;
+    case QEvent::KeyPress:
+      if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+      EndDrag(true);
+      return true;
+    case QEvent::ApplicationDeactivate:
+      EndDrag(false);
+      return false;
+    default:
+      return false;
+  }
+}
+
 void HrDiagram::mouseMoveEvent(QMouseEvent*) { hidePointerReadout(); }
 
 bool HrDiagram::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+      if (dragging_) EndDrag(false);
       pressedOn_ = qobject_cast<QWidget*>(watched);
+      pressedAt_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
       if (watched->property("kvnStarImage").toBool()) {
         HRStarMouseDown(static_cast<QWidget*>(watched));
         return true;
       }
       // The diagram's images take their press, so it does not travel on to the window
       // and the release still finds them pressed.
-      if (watched == HRdia || watched == Marker || watched == XMark || watched == YMark1 || watched == YMark2)
-        return true;
+      if (IsDiagramPiece(watched)) return true;
       break;
     }
     case QEvent::MouseButtonRelease: {
@@ -453,6 +522,11 @@ bool HrDiagram::eventFilter(QObject* watched, QEvent* event) {
       if (me->button() != Qt::LeftButton) break;
       QWidget* w = qobject_cast<QWidget*>(watched);
       const bool same = w && w == pressedOn_ && w->rect().contains(me->position().toPoint());
+      if (dragging_) {
+        // The star stays where the drag left it; the release is no click.
+        EndDrag(false);
+        return true;
+      }
       pressedOn_ = nullptr;
       if (watched->property("kvnStarImage").toBool()) {
         HRStarMouseUp(static_cast<QWidget*>(watched));
@@ -474,7 +548,17 @@ bool HrDiagram::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::MouseMove: {
-      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      auto* me = static_cast<QMouseEvent*>(event);
+      if (pressedOn_ && watched == pressedOn_ && IsDiagramPiece(watched)) {
+        if (me->buttons() & Qt::LeftButton) {
+          DiagramDragMove(me->globalPosition().toPoint());
+          if (dragging_) return true;
+        } else {
+          // The release went elsewhere: the press is over.
+          EndDrag(false);
+        }
+      }
+      const QPoint at = me->position().toPoint();
       if (watched == HRdia) {
         HRdiaMouseMove(at.x(), at.y());
         return true;

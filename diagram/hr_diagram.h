@@ -14,6 +14,7 @@
 
 #include "diagram/star_list.h"
 #include "model/plotted_stars_csv.h"
+#include "model/spectral_scale.h"
 
 class QFrame;
 class QHelpEvent;
@@ -77,6 +78,14 @@ class HrDiagram : public QWidget {
  signals:
   // One of the five clicks on the diagram: the star under the last pointer position.
   void pointClicked(double t, double mv);
+  // A press on the diagram that moves drags the star: first dragStarted, then at every
+  // position inside the active area the star under the pointer, as a click there gives.
+  // Escape before the release cancels the drag (the star is to go back); the release, or
+  // the window losing the focus, ends it where it is.
+  void dragStarted();
+  void pointDragged(double t, double mv);
+  void dragCancelled();
+  void dragEnded();
   void plotCountChanged(int count);
   // The info panel of a pressed star came or went.
   void starInfoShown(bool shown);
@@ -88,6 +97,7 @@ class HrDiagram : public QWidget {
  private:
   static QImage DrawLegendImage();
   class LayerView;
+  class DragWatcher;
 
   void CreatePicture();
   // The radius lines and the kelvin scale, as one layer added the first time either shows.
@@ -99,8 +109,11 @@ class HrDiagram : public QWidget {
                         const QString& name, StarList& list, const char* kind);
   void HRStarMouseDown(QWidget* sender);
   void HRStarMouseUp(QWidget* sender);
-  void HRdiaMouseMove(int X, int Y);
+  // False when the point is outside the active area.
+  bool HRdiaMouseMove(int X, int Y);
   void DiagramClick();
+  // The star under the last pointer position inside the active area.
+  PointReading ReadingAtPointer() const;
   void HRdiaClick();
   void MarkerClick();
   void XMarkClick();
@@ -110,6 +123,12 @@ class HrDiagram : public QWidget {
   void lbHrMouseMove();
   // The hint of the layers at a point of the picture; false when they have none for it.
   bool ShowLayerHint(const QHelpEvent& event);
+  // The pointer moved with the button held since a press on the diagram.
+  void DiagramDragMove(QPoint global);
+  void EndDrag(bool cancelled);
+  bool DragWatch(QObject* watched, QEvent* event);
+  // The picture, the marker and the marks: a click on any is a click on the diagram.
+  bool IsDiagramPiece(const QObject* o) const;
 
   QString pictureFolder_;
   QLabel* lbHr = nullptr;
@@ -140,4 +159,7 @@ class HrDiagram : public QWidget {
   qint16 PlotCount = 0;
   QPoint DiagramPointer{0, 0};
   QPointer<QWidget> pressedOn_;
+  QPoint pressedAt_;  // global
+  bool dragging_ = false;
+  DragWatcher* dragWatch_ = nullptr;
 };

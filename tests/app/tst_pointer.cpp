@@ -4,10 +4,13 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
 
 #include "model/spectral_scale.h"
+#include "shown_star.h"
+#include "views/size_layout.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -15,6 +18,27 @@ namespace {
 bool ReadoutShown(MainWindow& w) {
   return ControlShown(w, "PN_CV") && ControlShown(w, "XMark") && ControlShown(w, "YMark1") && ControlShown(w, "YMark2");
 }
+
+// Sends the pointer, button held, to picture point `at` as the pressed control sees it:
+// the control that took the press receives every move until the release.
+void DragTo(QWidget* pressed, QLabel* picture, QPoint at) {
+  QTest::mouseMove(pressed, pressed->mapFromGlobal(picture->mapToGlobal(at)));
+}
+
+// The star a click at picture point `at` sets: its temperature and brightness.
+std::pair<double, double> StarAtPoint(QPoint at) {
+  const PointReading r = SpectralClassAtPoint(qint16(at.x()), qint16(at.y()));
+  return {r.temperature, BrightnessOfMv(r.mv)};
+}
+
+// The main window shown without the reference stars, its star plotted and named "Named".
+bool ShowWithNamedStar(ProgramFixture& f) {
+  if (!f.showMain()) return false;
+  ControlOf<QAction>(f.main(), "ShowReferenceStars1")->trigger();
+  return f.plot(QStringLiteral("Named")) && f.main().windowTitle() == QLatin1String("Kelvane:  Named");
+}
+
+bool InActiveArea(QPoint p) { return p.x() >= 33 && p.x() <= 281 && p.y() >= 3 && p.y() <= 243; }
 
 bool NothingShown(MainWindow& w) {
   return !ControlShown(w, "PN_CV") && !ControlShown(w, "XMark") && !ControlShown(w, "YMark1") && !ControlShown(w, "YMark2");
@@ -36,6 +60,13 @@ class TestPointer : public QObject {
   void markerFollowsTheStar_data();
   void markerFollowsTheStar();
   void legendPicture();
+  void drag_data();
+  void drag();
+  void pressAndReleaseIsTheClick_data();
+  void pressAndReleaseIsTheClick();
+  void pressOnAStarIsNoDrag();
+  void dragEndsEarly_data();
+  void dragEndsEarly();
 };
 
 void TestPointer::hiddenAtStart() {
@@ -294,6 +325,234 @@ void TestPointer::legendPicture() {
   QCOMPARE(centres[0], qRgb(255, 0, 0));
   QCOMPARE(centres[1], qRgb(255, 255, 255));
   QCOMPARE(centres[2], qRgb(255, 255, 0));
+}
+
+// A press on the diagram that moves drags the star: at every point inside the active area
+// the window shows the star a click there sets (readouts, bars, marker, size view, the
+// pointer readout); outside the area the star stays at the last point inside, as a click
+// there would leave it; the release leaves it where it is and clicks nothing.
+void TestPointer::drag_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QPoint>("press");  // picture coordinates
+  QTest::addColumn<QList<QPoint>>("path");
+  QTest::newRow("across the picture") << "HRdia" << QPoint(150, 150)
+                                      << QList<QPoint>{{152, 150}, {186, 130}, {220, 200}, {100, 60}, {250, 230}};
+  QTest::newRow("the marker grabbed at the Sun") << "Marker" << QPoint(186, 130)
+                                                 << QList<QPoint>{{187, 131}, {120, 100}, {60, 40}, {240, 190}};
+  QTest::newRow("into the margin, clamped") << "HRdia" << QPoint(150, 150)
+                                            << QList<QPoint>{{100, 100}, {34, 4}, {281, 243}, {36, 200}};
+  QTest::newRow("off the area and back") << "HRdia" << QPoint(150, 150)
+                                         << QList<QPoint>{{140, 160}, {300, 260}, {-40, 330}, {90, 120}, {400, -20}};
+  QTest::newRow("off the window") << "HRdia" << QPoint(200, 100)
+                                  << QList<QPoint>{{210, 110}, {-300, 120}, {200, 900}};
+}
+
+void TestPointer::drag() {
+  QFETCH(QString, control);
+  QFETCH(QPoint, press);
+  QFETCH(QList<QPoint>, path);
+  ProgramFixture f;
+  // A named star, so that the drag shows it loses the name as any change of the star does;
+  // the size view is open.
+  QVERIFY(ShowWithNamedStar(f));
+  MainWindow& w = f.main();
+  auto* picture = ControlOf<QLabel>(w, "HRdia");
+  QTest::mouseClick(ControlOf(w, "SizeButton"), Qt::LeftButton);
+  QWidget& size = f.program().sizeView();
+  QVERIFY(size.isVisible());
+
+  QTest::mouseMove(picture, press);
+  QWidget* pressed = control == QLatin1String("HRdia") ? static_cast<QWidget*>(picture) : ControlOf(w, "Marker");
+  QVERIFY(pressed->isVisible());
+  const QPoint local = pressed->mapFromGlobal(picture->mapToGlobal(press));
+  QVERIFY(pressed->rect().contains(local));
+  QSignalSpy clicks(&Diagram(w), &HrDiagram::pointClicked);
+  QTest::mousePress(pressed, Qt::LeftButton, {}, local);
+
+  QPoint lastInside = press;
+  for (const QPoint& at : path) {
+    DragTo(pressed, picture, at);
+    const QString where = QStringLiteral("at %1,%2").arg(at.x()).arg(at.y());
+    if (InActiveArea(at)) {
+      lastInside = at;
+      const PointReading r = SpectralClassAtPoint(qint16(at.x()), qint16(at.y()));
+      QCOMPARE(ControlOf<QLabel>(w, "LB_T2")->text(), GroupThousands(TrimLeadingSpaces(FormatFixed(r.temperature, 6, 0))));
+      QCOMPARE(ControlOf<QLabel>(w, "LB_SpC")->text(), r.classText);
+      QCOMPARE(ControlOf<QLabel>(w, "LB_Mv2")->text(), FormatFixed(r.mv, 5, 2));
+      QVERIFY2(ReadoutShown(w), qPrintable(where));
+      QCOMPARE(ControlOf<QLabel>(w, "XMark")->x(), at.x() + 4);
+      QCOMPARE(ControlOf<QLabel>(w, "YMark1")->y(), at.y() + 36);
+      QVERIFY2(ControlOf<QLabel>(w, "Marker")->isVisible(), qPrintable(where));
+    } else {
+      QVERIFY2(NothingShown(w), qPrintable(where));
+    }
+    const auto [t, b] = StarAtPoint(lastInside);
+    const QString diff = ShownStar::Of(w).differencesFrom(ShownStar::Expected(t, b));
+    QVERIFY2(diff.isEmpty(), qPrintable(where + ": " + diff));
+    QCOMPARE(QColor(size.grab().toImage().pixel(160, 90)), StarDiscColor(t));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Kelvane"));
+  }
+  const ShownStar dragged = ShownStar::Of(w);
+  const QPoint end = path.last();
+  QTest::mouseRelease(pressed, Qt::LeftButton, {}, pressed->mapFromGlobal(picture->mapToGlobal(end)));
+  QCOMPARE(ShownStar::Of(w).differencesFrom(dragged), QString());
+  QCOMPARE(Diagram(w).pointer(), lastInside);
+  QCOMPARE(clicks.count(), 0);
+  const auto [t, b] = StarAtPoint(lastInside);
+  QCOMPARE(f.program().star().StarTemperature, t);
+  QCOMPARE(f.program().star().StarBrightness, b);
+  // The star lost its name: the next plot asks for one.
+  QVERIFY(f.program().star().StarLabel.isEmpty());
+  QVERIFY(f.plot(QStringLiteral("Dragged")));
+  QCOMPARE(Diagram(w).plotList().Entry(1).left(7), QStringLiteral("Dragged"));
+  size.hide();
+}
+
+// A press and release without a move between them is the click it always was, on each of
+// the five controls, whether the pointer rests inside the area or outside it.
+void TestPointer::pressAndReleaseIsTheClick_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QPoint>("pointer");
+  for (const char* c : {"HRdia", "Marker", "XMark", "YMark1", "YMark2"})
+    QTest::addRow("%s", c) << c << QPoint(230, 60);
+  QTest::newRow("HRdia over the axis labels") << "HRdia" << QPoint(300, 260);
+}
+
+void TestPointer::pressAndReleaseIsTheClick() {
+  QFETCH(QString, control);
+  QFETCH(QPoint, pointer);
+  // The same steps twice: once with QTest's click, once with a press and a release.
+  ShownStar shown[2];
+  QString titles[2];
+  for (int run = 0; run < 2; ++run) {
+    ProgramFixture f;
+    QVERIFY(f.showMain());
+    MainWindow& w = f.main();
+    auto* picture = ControlOf<QLabel>(w, "HRdia");
+    QVERIFY(f.plot(QStringLiteral("Named")));
+    // From elsewhere, so that each run's pointer really moves.
+    QTest::mouseMove(picture, QPoint(100, 100));
+    QTest::mouseMove(picture, QPoint(230, 60));
+    if (pointer != QPoint(230, 60)) QTest::mouseMove(picture, pointer);
+    QWidget* target = control == QLatin1String("HRdia") ? picture : ControlOf(w, qPrintable(control));
+    QSignalSpy started(&Diagram(w), &HrDiagram::dragStarted);
+    QSignalSpy clicked(&Diagram(w), &HrDiagram::pointClicked);
+    const QPoint at = control == QLatin1String("HRdia") ? pointer : target->rect().center();
+    if (run == 0) {
+      QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    } else {
+      QTest::mousePress(target, Qt::LeftButton, {}, at);
+      QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(clicked.count(), 1);
+    shown[run] = ShownStar::Of(w);
+    titles[run] = w.windowTitle();
+    const auto [t, b] = StarAtPoint(QPoint(230, 60));
+    QCOMPARE(shown[run].differencesFrom(ShownStar::Expected(t, b)), QString());
+    QCOMPARE(ControlShown(w, "PN_CV"), InActiveArea(pointer));
+    QVERIFY(!ControlShown(w, "PN_HRInfo"));
+    QVERIFY(f.program().star().StarLabel.isEmpty());
+  }
+  QCOMPARE(shown[1].differencesFrom(shown[0]), QString());
+  QCOMPARE(titles[1], titles[0]);
+}
+
+// A press on a star image shows its information while held, moving or not: no drag.
+void TestPointer::pressOnAStarIsNoDrag() {
+  ProgramFixture f;
+  QVERIFY(f.showMain());
+  MainWindow& w = f.main();
+  const ShownStar before = ShownStar::Of(w);
+  QLabel* vega = f.imageWithHint(QStringLiteral("Vega"));
+  QVERIFY(vega);
+  QSignalSpy started(&Diagram(w), &HrDiagram::dragStarted);
+  QTest::mousePress(vega, Qt::LeftButton, {}, QPoint(3, 3));
+  QVERIFY(ControlShown(w, "PN_HRInfo"));
+  QCOMPARE(ControlText(w, "LB_PlotName"), QStringLiteral("Vega"));
+  for (const QPoint& at : {QPoint(10, 3), QPoint(40, 60), QPoint(-30, 5)}) QTest::mouseMove(vega, at);
+  QVERIFY(ControlShown(w, "PN_HRInfo"));
+  QTest::mouseRelease(vega, Qt::LeftButton, {}, QPoint(-30, 5));
+  QVERIFY(!ControlShown(w, "PN_HRInfo"));
+  QCOMPARE(started.count(), 0);
+  QCOMPARE(ShownStar::Of(w).differencesFrom(before), QString());
+}
+
+// Escape during a drag puts the star back as it was, name and all, unless it was half
+// entered; the window losing the focus ends the drag where it is. Either way the rest of
+// the press drags nothing and its release is no click.
+void TestPointer::dragEndsEarly_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("Escape") << "Escape";
+  QTest::newRow("Escape after a bar move") << "Escape after a bar move";
+  QTest::newRow("another window takes the focus") << "focus";
+}
+
+void TestPointer::dragEndsEarly() {
+  QFETCH(QString, how);
+  ProgramFixture f;
+  QVERIFY(ShowWithNamedStar(f));
+  MainWindow& w = f.main();
+  auto* picture = ControlOf<QLabel>(w, "HRdia");
+  // The label dialog has gone: the main window is the active one again.
+  w.activateWindow();
+  QApplication::setActiveWindow(&w);
+  QVERIFY(w.isActiveWindow());
+  auto* box = ControlOf<QLineEdit>(w, "EB_Temp");
+  box->setFocus();
+  if (how == QLatin1String("Escape after a bar move")) {
+    auto* bar = ControlOf<QWidget>(w, "SB_temp");
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_End);  // 45000 K waits for its confirmation
+  }
+  const ShownStar before = ShownStar::Of(w);
+  const CurrentStar star = f.program().star();
+
+  QTest::mouseMove(picture, QPoint(150, 150));
+  QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(150, 150));
+  QTest::mouseMove(picture, QPoint(120, 90));
+  QTest::mouseMove(picture, QPoint(100, 200));
+  const auto [t, b] = StarAtPoint(QPoint(100, 200));
+  QCOMPARE(ShownStar::Of(w).differencesFrom(ShownStar::Expected(t, b)), QString());
+
+  QSignalSpy clicked(&Diagram(w), &HrDiagram::pointClicked);
+  QSignalSpy dragged(&Diagram(w), &HrDiagram::pointDragged);
+  ShownStar after;
+  QWidget other;  // a window of another program, say
+  if (how == QLatin1String("focus")) {
+    other.setGeometry(0, 0, 100, 100);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    other.activateWindow();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(!w.isActiveWindow());
+    after = ShownStar::Expected(t, b);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Kelvane"));
+  } else {
+    // The key goes where the focus is, as a person's does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    if (how == QLatin1String("Escape")) {
+      after = before;
+      QCOMPARE(w.windowTitle(), QStringLiteral("Kelvane:  Named"));
+      QCOMPARE(f.program().star().StarLabel, QStringLiteral("Named"));
+    } else {
+      // The waiting temperature is the star's now, and it has no name.
+      after = ShownStar::Expected(star.StarTemperature, star.StarBrightness);
+      QCOMPARE(after.temperature, QStringLiteral(" 45,000"));
+      QCOMPARE(w.windowTitle(), QStringLiteral("Kelvane"));
+    }
+  }
+  QCOMPARE(ShownStar::Of(w).differencesFrom(after), QString());
+  // The rest of the press moves only the pointer readout.
+  QTest::mouseMove(picture, QPoint(200, 60));
+  QCOMPARE(ControlText(w, "LB_SpC"), SpectralClassAtPoint(200, 60).classText);
+  QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(200, 60));
+  QCOMPARE(ShownStar::Of(w).differencesFrom(after), QString());
+  QCOMPARE(clicked.count(), 0);
+  QCOMPARE(dragged.count(), 0);
+  // And the next press and release is a click again.
+  QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(200, 60));
+  QCOMPARE(clicked.count(), 1);
 }
 
 QTEST_MAIN(TestPointer)

@@ -1,6 +1,6 @@
 // A long random walk through the calculator's real input on a fixed seed: keys, typing,
-// clicks, drags, held presses, menu commands, closing windows as a window manager does and
-// opening them again. The calculator must stay: the program never ends by itself, its main
+// clicks, drags (the star's on the diagram too), held presses, menu commands, closing
+// windows as a window manager does and opening them again. The calculator must stay: the program never ends by itself, its main
 // window stays on screen, it is never left disabled without the About box, no box is left
 // stuck open, and at the end it still calculates.
 #include <QAbstractButton>
@@ -219,6 +219,8 @@ class Walk : public QObject {
       Note(QStringLiteral("toggle live bars"));
       QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
       if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_W);
+    } else if (Chance(40)) {
+      DragStar();
     } else {
       Note(QStringLiteral("pointer moves over the diagram"));
       QWidget* diagram = ControlOf<QLabel>(p_.mainWindow(), "HRdia");
@@ -250,6 +252,38 @@ class Walk : public QObject {
       QTest::mouseMove(part, at);
     }
     if (guard) QTest::mouseRelease(part, Qt::LeftButton, {}, at);
+  }
+
+  // The star dragged on the diagram, grabbed on the picture or on its marker, through the
+  // margin and beyond; released, given up with Escape, or held on for later steps.
+  void DragStar() {
+    MainWindow& w = As<MainWindow>(p_.mainWindow());
+    auto* picture = ControlOf<QLabel>(w, "HRdia");
+    QWidget* marker = ControlOf(w, "Marker");
+    QWidget* grabbed = marker->isVisible() && Chance(40) ? marker : picture;
+    const QPoint from = grabbed == marker ? marker->rect().center() : SomePointOf(picture);
+    Note(QStringLiteral("drag the star from %1 at %2,%3").arg(Name(grabbed)).arg(from.x()).arg(from.y()));
+    QPointer<QWidget> guard(grabbed);
+    QTest::mousePress(grabbed, Qt::LeftButton, {}, from);
+    QPoint at = from;
+    for (int i = 0, n = 2 + Pick(8); i < n && guard; ++i) {
+      const QPoint onPicture(Pick(picture->width() + 100) - 50, Pick(picture->height() + 100) - 50);
+      at = grabbed->mapFromGlobal(picture->mapToGlobal(onPicture));
+      QTest::mouseMove(grabbed, at);
+    }
+    if (!guard) return;
+    const int end = Pick(10);
+    if (end == 0) {
+      Note(QStringLiteral("Escape during the drag"));
+      QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+      QTest::keyClick(focus, Qt::Key_Escape);
+    } else if (end == 1) {
+      Note(QStringLiteral("hold the drag"));
+      held_ = grabbed;
+      heldAt_ = at;
+      return;
+    }
+    QTest::mouseRelease(grabbed, Qt::LeftButton, {}, at);
   }
 
   // A press held on a star of the diagram, or on the diagram itself.
@@ -347,6 +381,8 @@ class TestStress : public QObject {
     // test ends with it.
     ControlOf<QAction>(f.main(), "Close1")->setEnabled(false);
     Walk walk(f, seed, steps);
+    int dragSteps = 0;
+    connect(&Diagram(f.main()), &HrDiagram::pointDragged, &walk, [&] { ++dragSteps; });
     p.start();
     connect(qApp, &QGuiApplication::lastWindowClosed, &walk, [&] { walk.Ended("last window closed"); });
     QTimer::singleShot(0, &walk, [&] { walk.Step(); });
@@ -376,7 +412,7 @@ class TestStress : public QObject {
     QCOMPARE(messages.texts(), QStringList());
     QCOMPARE(ControlOf<QPushButton>(w, "SpectralButton")->text(), QStringLiteral("B9.5"));
     QCOMPARE(ControlOf<QLabel>(w, "LB_Radius1")->text(), QStringLiteral("0.40 Solar Radii"));
-    qInfo("%d messages answered on the way", walk.messagesShown());
+    qInfo("%d messages answered and %d steps of drags of the star on the way", walk.messagesShown(), dragSteps);
 
     // File, Close ends it.
     ControlOf<QAction>(w, "Close1")->setEnabled(true);
