@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -31,6 +32,8 @@ constexpr double kFaintestMv = 17.33;
 constexpr double kSpinStep = 0.01;
 
 const QString kTheoryTopic = QStringLiteral("THEORY");
+// What is laid over the diagram: its lines, its scale, its layers of stars.
+const QString kDiagramLayersTopic = QStringLiteral("DIAGRAM_LAYERS");
 
 }  // namespace
 
@@ -518,9 +521,20 @@ void MainWindow::SaveData_Click() { SaveDataClick(); }
 void MainWindow::Contents1Click() { emit helpContentsRequested(); }
 
 // Opens the help window first when none is open yet.
+bool MainWindow::DiagramShowsLayer() const {
+  return ui_.diagram->radiusLinesShown() || ui_.diagram->kelvinScaleShown() || layers_->catalogueShown() ||
+         layers_->starSetShown();
+}
+
 void MainWindow::Theory1Click() { emit helpTopicRequested(kTheoryTopic); }
 
 void MainWindow::HelpRequested(int context) {
+  // Over a diagram with something laid over it, F1 explains what lies there.
+  const bool overDiagram = ui_.diagram->rect().contains(ui_.diagram->mapFromGlobal(QCursor::pos()));
+  if (overDiagram && DiagramShowsLayer()) {
+    emit helpTopicRequested(kDiagramLayersTopic);
+    return;
+  }
   if (context > 0) emit helpTopicNumberRequested(context);
   else emit helpContentsRequested();
 }

@@ -120,7 +120,8 @@ class MainWindow : public QMainWindow, public StarDisplay {
   void SaveData_Click();
   void Contents1Click();
   void Theory1Click();
-  // F1: the topic of the control's help context; context 0 is the contents.
+  // F1: the topic of the control's help context; context 0 is the contents. With the
+  // pointer over the diagram while something is laid over it, the topic of its layers.
   void HelpRequested(int context);
   // --- start-up and lifetime ---
   void FormShow();   // the first time the window is shown
@@ -148,6 +149,8 @@ class MainWindow : public QMainWindow, public StarDisplay {
   // star: the commands finish it first, as Enter would. False when a box refused its
   // text (its message has been shown) and the command must not go on.
   bool FinishPendingInput();
+  // The radius lines, the kelvin scale, the catalogue's or a set's stars are shown.
+  bool DiagramShowsLayer() const;
   bool KeyFilter(QObject* watched, QKeyEvent* event);
 
   CurrentStar& star_;

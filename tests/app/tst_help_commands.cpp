@@ -142,6 +142,67 @@ class TestHelpCommands : public QObject {
     QCOMPARE(calc.program().star().StarTemperature, 5800.0);
   }
 
+  // F1 with the pointer over the diagram opens the topic of what is laid over it while
+  // something is; with nothing laid over it, or with the pointer elsewhere, F1 is as before.
+  void f1OverTheDiagram_data() {
+    QTest::addColumn<QString>("option");  // empty: none
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("overDiagram");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("radius lines") << "ShowRadiusLines1" << int(Qt::Key_L) << true << "DIAGRAM_LAYERS";
+    QTest::newRow("kelvin scale") << "ShowKelvinScale1" << int(Qt::Key_K) << true << "DIAGRAM_LAYERS";
+    QTest::newRow("nothing laid over") << "" << 0 << true << "SPECTRAL_CLASSES";
+    QTest::newRow("pointer elsewhere") << "ShowRadiusLines1" << int(Qt::Key_L) << false << "SPECTRAL_CLASSES";
+  }
+  void f1OverTheDiagram() {
+    QFETCH(QString, option);
+    QFETCH(int, key);
+    QFETCH(bool, overDiagram);
+    QFETCH(QString, topic);
+    Calculator calc(true);
+    QVERIFY(calc.ready());
+    if (!option.isEmpty()) {
+      QTest::keyClick(&calc.main(), Qt::Key_O, Qt::AltModifier);
+      auto* menu = calc.main().findChild<QMenu*>(QStringLiteral("Options1"));
+      QVERIFY(menu && QTest::qWaitFor([&] { return menu->isVisible(); }));
+      QTest::keyClick(menu, Qt::Key(key));
+      QVERIFY(QTest::qWaitFor([&] { return !menu->isVisible(); }));
+      QVERIFY(calc.main().findChild<QAction*>(option)->isChecked());
+      // The menu gone, the main window takes the keys again.
+      calc.main().activateWindow();
+      QVERIFY(calc.ready());
+    }
+    // The focus on the spectral class button, whose own topic F1 gives elsewhere.
+    auto* button = calc.main().findChild<QPushButton*>(QStringLiteral("SpectralButton"));
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([&] { return button->hasFocus(); }));
+    QWidget* picture = calc.main().findChild<QWidget*>(QStringLiteral("HRdia"));
+    QWidget* pointAt = overDiagram ? picture : calc.main().findChild<QWidget*>(QStringLiteral("SizeButton"));
+    QTest::mouseMove(pointAt, pointAt->rect().center());
+    QTest::keyClick(button, Qt::Key_F1);
+    QVERIFY(calc.program().helpOpen());
+    QCOMPARE(calc.program().help().currentTopic(), topic);
+    if (topic == "DIAGRAM_LAYERS") {
+      QVERIFY(calc.helpText().startsWith("Radius Lines, the Kelvin Scale, Star Layers and Dragging"));
+      // What the topic must explain.
+      for (const char* phrase : {"L = 4πR2 σ T4", "Show Radius Lines", "Show Kelvin Scale", "Plot Catalogue Stars",
+                                 "Dragging", "Proxima Centauri", "0.05 solar radii", "0.15"})
+        QVERIFY2(calc.helpText().contains(QString::fromUtf8(phrase)), phrase);
+    }
+    QCOMPARE(calc.program().star().StarTemperature, 5800.0);
+  }
+
+  // The topic of the diagram's layers is listed in the contents.
+  void layersTopicInTheContents() {
+    Calculator calc(true);
+    QVERIFY(calc.ready());
+    QVERIFY(ChooseFromHelpMenu(calc.main(), Qt::Key_C));
+    auto* text = calc.program().help().findChild<QTextBrowser*>(QStringLiteral("HelpText"));
+    QVERIFY(text);
+    QVERIFY(text->toHtml().contains(QLatin1String("href=\"#DIAGRAM_LAYERS\"")));
+    QVERIFY(calc.helpText().contains(QLatin1String("Radius lines, the kelvin scale, star layers and dragging")));
+  }
+
   // F1 reaches the topic by Tab from the temperature bar, the way a keyboard user gets
   // to the spectral class button.
   void f1AfterTabbingToSpectralButton() {
