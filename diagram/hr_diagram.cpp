@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 
 #include "diagram/hr_picture.h"
 #include "diagram/kelvin_scale.h"
@@ -272,6 +273,9 @@ void HrDiagram::AddScalesLayer() {
             if (label.box.contains(at)) return RadiusLineHint(label.radius);
         return QString();
       });
+  // The scales are the ground the stars' layers stand on, whichever showed first.
+  std::rotate(layers_->layers.begin(), layers_->layers.end() - 1, layers_->layers.end());
+  std::rotate(layerHints_.begin(), layerHints_.end() - 1, layerHints_.end());
 }
 
 void HrDiagram::showRadiusLines(bool shown) {

@@ -100,7 +100,8 @@ class HrDiagram : public QWidget {
   class DragWatcher;
 
   void CreatePicture();
-  // The radius lines and the kelvin scale, as one layer added the first time either shows.
+  // The radius lines and the kelvin scale, as one layer added the first time either shows,
+  // beneath every other layer.
   void AddScalesLayer();
   // Gives a star image the mouse handlers and the cross cursor of the template HRStar.
   void ConnectStarImage(QWidget* image);

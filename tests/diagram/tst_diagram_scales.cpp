@@ -175,6 +175,23 @@ class TestDiagramScales : public QObject {
     QCOMPARE(HintAt(picture, labels[3].box.topLeft() - QPoint(8, 8)), QString());
   }
 
+  // The scales lie beneath the layers of stars, even those added before them.
+  void scalesLieBeneathOtherLayers() {
+    Host host;
+    QVERIFY(QTest::qWaitForWindowExposed(&host.client));
+    const QRect label = RadiusLineLabels().front().box;
+    const QRect kelvin = KelvinMarks().front().box;
+    host.diagram->addLayer([&](QPainter& p) {
+      p.fillRect(label, Qt::red);
+      p.fillRect(kelvin, Qt::red);
+    });
+    host.diagram->showRadiusLines(true);
+    host.diagram->showKelvinScale(true);
+    const QImage shot = host.picture();
+    QCOMPARE(shot.pixelColor(label.center()), QColor(Qt::red));
+    QCOMPARE(shot.pixelColor(kelvin.center()), QColor(Qt::red));
+  }
+
   // The kelvin marks: each tick on the column the spectral scale gives its temperature,
   // nothing else in the tick row, the labels in order; all drawn over the picture's black,
   // clear of the regions, their words and the frame.
