@@ -42,6 +42,8 @@ MainMenu CreateMainMenu(QMainWindow& window) {
   m.Print1 = Item(File1, "Print1", QStringLiteral("&Print"));
   m.Close1 = Item(File1, "Close1", QStringLiteral("&Close"));
   File1->addSeparator();
+  m.PlotStarSet1 = HintedItem(File1, "PlotStarSet1", QStringLiteral("Plot Star Se&t..."),
+                              QString::fromLatin1(kPlotStarSetHint));
   m.ExportPlotted1 = HintedItem(File1, "ExportPlotted1", QStringLiteral("Export Pl&otted Stars..."),
                                 QStringLiteral("Write the plotted stars to a CSV file"));
   m.ExportCatalogue1 = HintedItem(File1, "ExportCatalogue1", QStringLiteral("Export Catalo&gue..."),

@@ -8,6 +8,8 @@ class QMainWindow;
 // The hint of "Plot &Catalogue Stars"; while the catalogue is plotted it goes on to count
 // the records left out.
 inline constexpr const char* kPlotCatalogueHint = "Show every star of the catalogue on the H-R diagram";
+// The hint of "Plot Star Se&t..."; while a set is plotted it goes on to name it.
+inline constexpr const char* kPlotStarSetHint = "Plot a set of real stars, or any catalogue file, on the H-R diagram";
 
 struct MainMenu {
   QAction* AddData = nullptr;
@@ -15,6 +17,7 @@ struct MainMenu {
   QAction* SaveData_ = nullptr;
   QAction* Print1 = nullptr;
   QAction* Close1 = nullptr;
+  QAction* PlotStarSet1 = nullptr;
   QAction* ExportPlotted1 = nullptr;
   QAction* ExportCatalogue1 = nullptr;
   QAction* ImportCatalogue1 = nullptr;

@@ -91,6 +91,7 @@ void MainWindow::ConnectMenus() {
   });
   connect(m.ShowRadiusLines1, &QAction::triggered, this, &MainWindow::ShowRadiusLines1Click);
   connect(m.ShowKelvinScale1, &QAction::triggered, this, &MainWindow::ShowKelvinScale1Click);
+  connect(m.PlotStarSet1, &QAction::triggered, this, &MainWindow::PlotStarSet1Click);
   connect(m.PlotCatalogue1, &QAction::triggered, this, [this](bool checked) {
     menu_.PlotCatalogue1->setChecked(!checked);
     PlotCatalogue1Click();
@@ -390,6 +391,18 @@ void MainWindow::PlotCatalogue1Click() {
   options_.PlotCatalogue = layers_->catalogueShown();
   menu_.PlotCatalogue1->setChecked(options_.PlotCatalogue);
   menu_.PlotCatalogue1->setToolTip(layers_->catalogueHint(QString::fromLatin1(kPlotCatalogueHint)));
+}
+
+void MainWindow::PlotStarSet1Click() { emit starSetRequested(layers_->starSetPath()); }
+
+void MainWindow::ShowStarSet(const QString& path, const QString& name) {
+  layers_->ShowStarSet(path, name);
+  menu_.PlotStarSet1->setToolTip(layers_->starSetHint(QString::fromLatin1(kPlotStarSetHint)));
+}
+
+void MainWindow::HideStarSet() {
+  layers_->HideStarSet();
+  menu_.PlotStarSet1->setToolTip(layers_->starSetHint(QString::fromLatin1(kPlotStarSetHint)));
 }
 
 void MainWindow::CatalogueChanged() {

@@ -50,6 +50,8 @@ class MainWindow : public QMainWindow, public StarDisplay {
   void reportRequested();
   void printRequested();
   void browserRequested();
+  // File, Plot Star Set: the set shown now is at `shownPath` (empty: none).
+  void starSetRequested(const QString& shownPath);
   // The session's mode flags are set for the dialog.
   void dataEntryRequested();
   void minimisedChanged(bool minimised);
@@ -94,6 +96,10 @@ class MainWindow : public QMainWindow, public StarDisplay {
   void HRClearButtonClick();
   void ShowReferenceStars1Click();
   void PlotCatalogue1Click();
+  void PlotStarSet1Click();
+  // The star set chosen: the catalogue file at `path`, named `name`; or none.
+  void ShowStarSet(const QString& path, const QString& name);
+  void HideStarSet();
   // The catalogue file or its flags for deletion have changed: a plotted catalogue follows.
   void CatalogueChanged();
   // A click on the diagram, or a step of a drag: the star under the pointer.

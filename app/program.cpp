@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "catalogue/ui/data_entry_dialog.h"
 #include "catalogue/ui/catalogue_browser.h"
+#include "catalogue/ui/star_set_dialog.h"
 #include "catalogue/ui/undelete_dialog.h"
 #include "diagram/star_label_dialog.h"
 #include "platform/widgets/help_window.h"
@@ -29,6 +30,7 @@ Program::Program(const DataLocations& where) : locations_(where) {
   query_ = std::make_unique<StarLabelDialog>(star_);
   scale_ = std::make_unique<ScaleModelView>(star_);
   size_ = std::make_unique<SizeView>(star_, main_.get());
+  starSet_ = std::make_unique<StarSetDialog>(locations_.ResourceFolder);
   ConnectWindows();
   ConnectCatalogue();
 }
@@ -109,11 +111,16 @@ void Program::ConnectCatalogue() {
   QObject::connect(browser, &CatalogueBrowser::catalogueChanged, main, &MainWindow::CatalogueChanged);
   QObject::connect(browser, &CatalogueBrowser::flagsChanged, main, &MainWindow::CatalogueChanged);
   QObject::connect(undelete, &UndeleteDialog::flagsChanged, main, &MainWindow::CatalogueChanged);
+  StarSetDialog* starSet = starSet_.get();
+  QObject::connect(main, &MainWindow::starSetRequested, starSet, &StarSetDialog::ShowModal);
+  QObject::connect(starSet, &StarSetDialog::starSetChosen, main, &MainWindow::ShowStarSet);
+  QObject::connect(starSet, &StarSetDialog::starSetRemoved, main, &MainWindow::HideStarSet);
 }
 
 Program::~Program() {
   // Windows go in the reverse order of their creation; the help window first.
   help_.reset();
+  starSet_.reset();
   size_.reset();
   scale_.reset();
   query_.reset();
@@ -137,6 +144,7 @@ QWidget& Program::undelete() { return *undelete_; }
 QWidget& Program::query() { return *query_; }
 QWidget& Program::scaleModel() { return *scale_; }
 QWidget& Program::sizeView() { return *size_; }
+QWidget& Program::starSet() { return *starSet_; }
 
 HelpWindow& Program::help() {
   if (!help_) {

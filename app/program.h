@@ -20,6 +20,7 @@ class UndeleteDialog;
 class StarLabelDialog;
 class ScaleModelView;
 class SizeView;
+class StarSetDialog;
 
 // The application's title, the name the desktop shows for the program (and the class of
 // its windows, which its desktop entries name as StartupWMClass).
@@ -54,6 +55,7 @@ class Program {
   QWidget& query();       // TQueryForm, the star-label dialog
   QWidget& scaleModel();  // TScale
   QWidget& sizeView();    // TSize
+  QWidget& starSet();     // TStarSet, the choice of the star set the diagram plots
   // The help window, created on first use.
   HelpWindow& help();
   bool helpOpen() const { return help_ != nullptr; }
@@ -75,5 +77,6 @@ class Program {
   std::unique_ptr<StarLabelDialog> query_;
   std::unique_ptr<ScaleModelView> scale_;
   std::unique_ptr<SizeView> size_;
+  std::unique_ptr<StarSetDialog> starSet_;
   std::unique_ptr<HelpWindow> help_;
 };

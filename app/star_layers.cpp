@@ -72,6 +72,7 @@ bool StarLayers::ShowStarSet(const QString& path, const QString& name) {
     stars.Stars.clear();
     setStars_ = std::move(stars);
     setName_ = name;
+    setPath_ = path;
   } catch (const CatalogueError& e) {
     ShowError(e);
     return false;
@@ -84,6 +85,7 @@ bool StarLayers::ShowStarSet(const QString& path, const QString& name) {
 void StarLayers::HideStarSet() {
   setStars_.reset();
   setName_.clear();
+  setPath_.clear();
   setLayer_.clear();
   diagram_.updateLayers();
 }

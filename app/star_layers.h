@@ -33,6 +33,7 @@ class StarLayers {
   void HideStarSet();
   bool starSetShown() const { return setStars_.has_value(); }
   const QString& starSetName() const { return setName_; }
+  const QString& starSetPath() const { return setPath_; }
   QString starSetHint(const QString& base) const;
 
   const StarDotLayer& catalogueLayer() const { return catalogueLayer_; }
@@ -49,6 +50,7 @@ class StarLayers {
   std::optional<LayerStars> catalogueStars_;
   std::optional<LayerStars> setStars_;
   QString setName_;
+  QString setPath_;
   bool added_ = false;
 };
 

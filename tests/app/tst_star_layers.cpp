@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
 #include <QtTest>
@@ -14,7 +16,11 @@
 #include <cstring>
 #include <functional>
 
+#include "catalogue/star_sets.h"
+#include "catalogue/ui/star_set_dialog.h"
 #include "dialogs_fixture.h"
+#include "platform/widgets/file_dialog.h"
+#include "tests/catalogue/file_conditions.h"
 #include "tst_main_fixture.h"
 
 Q_DECLARE_METATYPE(std::vector<StarRecord>)
@@ -70,7 +76,18 @@ QRgb At(const QImage& image, int column, int row) { return image.pixel(column + 
 
 QAction* Item(DialogsFixture& fx) { return ControlOf<QAction>(fx.main(), "PlotCatalogue1"); }
 
-void Toggle(DialogsFixture& fx) { ChooseByKeys(&fx.main(), {Qt::Key_O, Qt::Key_C}); }
+// The main window takes the keys again once a dialog has gone, as a window manager gives
+// them back.
+bool Activate(DialogsFixture& fx) {
+  fx.main().activateWindow();
+  QApplication::setActiveWindow(&fx.main());
+  return QTest::qWaitForWindowActive(&fx.main());
+}
+
+void Toggle(DialogsFixture& fx) {
+  QVERIFY(Activate(fx));
+  ChooseByKeys(&fx.main(), {Qt::Key_O, Qt::Key_C});
+}
 
 // Takes any hint away at once (hideText lets it linger for a moment): a tip goes at once
 // when a window is deactivated, which the tip learns through the application's events.
@@ -131,6 +148,66 @@ bool WithUndelete(DialogsFixture& fx, const std::function<void(UndeleteDialog&)>
 
 void ClickListRow(QListWidget* list, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+const QString kSetHint = QStringLiteral("Plot a set of real stars, or any catalogue file, on the H-R diagram");
+
+// The shipped sets beside the calculator, as in its run folder.
+void StageStarSets(DialogsFixture& fx) {
+  for (const StarSetFile& set : kStarSets) {
+    const QString name = QString::fromLatin1(set.FileName);
+    QVERIFY(QFile::copy(QDir(RunDir()).filePath(name), fx.path(name)));
+  }
+}
+
+QWidget& SetDialog(DialogsFixture& fx) { return fx.program().starSet(); }
+template <typename T = QWidget>
+T* SetControl(DialogsFixture& fx, const char* name) {
+  return ControlOf<T>(SetDialog(fx), name);
+}
+
+// File, Plot Star Set, by its access keys; true when the dialog came up.
+bool OpenSetDialog(DialogsFixture& fx) {
+  if (!Activate(fx)) return false;
+  ChooseByKeys(&fx.main(), {Qt::Key_F, Qt::Key_T});
+  return SetDialog(fx).isVisible() && QTest::qWaitForWindowExposed(&SetDialog(fx));
+}
+
+void ClickOption(DialogsFixture& fx, const char* name) {
+  auto* rb = SetControl<QRadioButton>(fx, name);
+  QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(8, rb->height() / 2));
+}
+
+void ClickOk(DialogsFixture& fx) { QTest::mouseClick(SetControl<QPushButton>(fx, "OkButton"), Qt::LeftButton); }
+
+// Chooses a shipped set (or none) in the dialog and presses OK.
+bool PlotSet(DialogsFixture& fx, const char* option) {
+  if (!OpenSetDialog(fx)) return false;
+  ClickOption(fx, option);
+  ClickOk(fx);
+  return !SetDialog(fx).isVisible();
+}
+
+// A star set's ring: the 5 x 5 outline around the star's place, its middle untouched.
+bool RingAt(const QImage& now, const QImage& before, int column, int row, QRgb colour) {
+  for (int d = -2; d <= 2; ++d)
+    for (const QPoint p : {QPoint(column + d, row - 2), QPoint(column + d, row + 2), QPoint(column - 2, row + d),
+                           QPoint(column + 2, row + d)})
+      if (At(now, p.x(), p.y()) != colour) return false;
+  return At(now, column, row) == At(before, column, row);
+}
+
+// Tau Ceti (G8 V, Mv 5.69) of the nearest set; Achernar (B3 V, Mv -2.69) of the brightest:
+// stars with no other of their set within reach.
+constexpr int kTauCetiColumn = 203, kTauCetiRow = 173;
+constexpr int kAchernarColumn = 75, kAchernarRow = 102;
+
+// A catalogue file of the user's own, somewhere else than the calculator's folder.
+QString WriteOwnCatalogue(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+  const QString path = QDir(dir.path()).filePath(name);
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return QString();
+  return path;
 }
 
 }  // namespace
@@ -379,6 +456,208 @@ class TestStarLayers : public QObject {
     Toggle(fx);
     QVERIFY(Item(fx)->isChecked());
     QCOMPARE(At(Shown(fx), 203, 173), kYellow);
+  }
+
+  // The item follows the separator after "&Close", with its hint.
+  void starSetItem() {
+    DialogsFixture fx;
+    auto* item = ControlOf<QAction>(fx.main(), "PlotStarSet1");
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("Plot Star Se&t..."));
+    QVERIFY(!item->isCheckable());
+    QCOMPARE(item->toolTip(), kSetHint);
+    const QList<QAction*> items = ControlOf<QMenu>(fx.main(), "File1")->actions();
+    const int at = int(items.indexOf(item));
+    QVERIFY(at >= 2);
+    QVERIFY(items[at - 1]->isSeparator());
+    QCOMPARE(items[at - 2]->objectName(), QStringLiteral("Close1"));
+  }
+
+  // One set at a time: each shipped set as rings in its stars' picture colours, the one
+  // before taken away; choosing none takes the set away and leaves the diagram as it was.
+  void setsPlottedOneAtATimeAndRemoved() {
+    DialogsFixture fx(Catalogue());
+    StageStarSets(fx);
+    QVERIFY(ShowMain(fx));
+    const QImage before = Shown(fx);
+    QVERIFY(!RingAt(before, before, kTauCetiColumn, kTauCetiRow, kYellow));
+
+    QVERIFY(PlotSet(fx, "RB_Set_nearest"));
+    QCOMPARE(fx.messages().count(), 0);
+    QImage now = Shown(fx);
+    QVERIFY(RingAt(now, before, kTauCetiColumn, kTauCetiRow, kYellow));
+    QCOMPARE(HintAt(fx, kTauCetiColumn, kTauCetiRow - 36), QStringLiteral("Tau Ceti (G8 V)"));
+    // Sirius B and Procyon B, white dwarfs, are off the scale.
+    QCOMPARE(ControlOf<QAction>(fx.main(), "PlotStarSet1")->toolTip(),
+             kSetHint + ": Nearest stars (2 records left out: class not on the scale)");
+    QCOMPARE(Diagram(fx.main()).plotCount(), 0);
+
+    // The dialog opens on the set shown.
+    QVERIFY(OpenSetDialog(fx));
+    QVERIFY(SetControl<QRadioButton>(fx, "RB_Set_nearest")->isChecked());
+    ClickOption(fx, "RB_Set_brightest");
+    ClickOk(fx);
+    now = Shown(fx);
+    QVERIFY(RingAt(now, before, kAchernarColumn, kAchernarRow, kBlue));
+    QVERIFY(!RingAt(now, before, kTauCetiColumn, kTauCetiRow, kYellow));
+    QCOMPARE(HintAt(fx, kTauCetiColumn, kTauCetiRow - 36), QString());
+    QCOMPARE(HintAt(fx, kAchernarColumn, kAchernarRow - 36), QStringLiteral("Achernar (B3 V)"));
+    QCOMPARE(ControlOf<QAction>(fx.main(), "PlotStarSet1")->toolTip(),
+             kSetHint + ": Brightest stars (1 record left out: class not on the scale)");
+
+    // "&Clear" leaves the set.
+    fx.plot(QStringLiteral("Mine"));
+    QTest::mouseClick(ControlOf(fx.main(), "HRClearButton"), Qt::LeftButton);
+    QVERIFY(RingAt(Shown(fx), before, kAchernarColumn, kAchernarRow, kBlue));
+
+    QVERIFY(PlotSet(fx, "RB_NoSet"));
+    QCOMPARE(Shown(fx), before);
+    QCOMPARE(ControlOf<QAction>(fx.main(), "PlotStarSet1")->toolTip(), kSetHint);
+    QCOMPARE(HintAt(fx, kAchernarColumn, kAchernarRow - 36), QString());
+    QVERIFY(OpenSetDialog(fx));
+    QVERIFY(SetControl<QRadioButton>(fx, "RB_NoSet")->isChecked());
+    QTest::mouseClick(SetControl<QPushButton>(fx, "CancelButton"), Qt::LeftButton);
+    QVERIFY(!SetDialog(fx).isVisible());
+  }
+
+  // The catalogue and a set show together; where they meet, the hint names both, the
+  // set's star first (it lies on top).
+  void catalogueAndSetTogether() {
+    DialogsFixture fx({Star("My Tau Ceti", "", 5.69, "G8", "Ve")});
+    StageStarSets(fx);
+    QVERIFY(ShowMain(fx));
+    Toggle(fx);
+    QVERIFY(PlotSet(fx, "RB_Set_nearest"));
+    QCOMPARE(HintAt(fx, kTauCetiColumn, kTauCetiRow - 36),
+             QStringLiteral("Tau Ceti (G8 V)\nMy Tau Ceti (G8 Ve)"));
+    Toggle(fx);  // the catalogue goes, the set stays
+    QCOMPARE(HintAt(fx, kTauCetiColumn, kTauCetiRow - 36), QStringLiteral("Tau Ceti (G8 V)"));
+  }
+
+  // Any other catalogue file: typed in, or chosen with Browse.
+  void anotherCatalogueFile_data() {
+    QTest::addColumn<bool>("browse");
+    QTest::newRow("typed") << false;
+    QTest::newRow("browsed") << true;
+  }
+  void anotherCatalogueFile() {
+    QFETCH(bool, browse);
+    DialogsFixture fx(Catalogue());
+    QVERIFY(ShowMain(fx));
+    const QImage before = Shown(fx);
+    QTemporaryDir elsewhere;
+    const QString path =
+        WriteOwnCatalogue(elsewhere, "my stars.dat",
+                          EncodeStarRecord(Star("Own star", "", -3.55, "B1", "V")) +
+                              EncodeStarRecord(Star("Own dwarf", "", 12.0, "DA", "VII")));
+    QVERIFY(!path.isEmpty());
+    QVERIFY(OpenSetDialog(fx));
+    // The shipped sets are not in this folder: they cannot be chosen.
+    QVERIFY(!SetControl<QRadioButton>(fx, "RB_Set_nearest")->isEnabled());
+    QVERIFY(!SetControl<QRadioButton>(fx, "RB_Set_brightest")->isEnabled());
+    FileQuestion asked;
+    if (browse) {
+      SetFileDialogHook([&](const FileQuestion& q, QWidget*) {
+        asked = q;
+        return FileAnswer{path, q.filters.value(0)};
+      });
+      QTest::mouseClick(SetControl<QPushButton>(fx, "BT_Browse"), Qt::LeftButton);
+      SetFileDialogHook({});
+      QCOMPARE(asked.kind, FileQuestion::Kind::Open);
+      QCOMPARE(SetControl<QLineEdit>(fx, "EB_SetFile")->text(), path);
+    } else {
+      QTest::keyClicks(SetControl<QLineEdit>(fx, "EB_SetFile"), path);
+    }
+    QVERIFY(SetControl<QRadioButton>(fx, "RB_File")->isChecked());
+    ClickOk(fx);
+    QCOMPARE(fx.messages().count(), 0);
+    QVERIFY(RingAt(Shown(fx), before, 65, 95, kBlue));
+    QCOMPARE(HintAt(fx, 65, 95 - 36), QStringLiteral("Own star (B1 V)"));
+    QCOMPARE(ControlOf<QAction>(fx.main(), "PlotStarSet1")->toolTip(),
+             kSetHint + ": my stars.dat (1 record left out: class not on the scale)");
+    // The file is only read.
+    QCOMPARE(QFileInfo(path).size(), 2 * kStarRecordSize);
+    QVERIFY(OpenSetDialog(fx));
+    QVERIFY(SetControl<QRadioButton>(fx, "RB_File")->isChecked());
+    QCOMPARE(SetControl<QLineEdit>(fx, "EB_SetFile")->text(), path);
+    QTest::keyClick(&SetDialog(fx), Qt::Key_Escape);
+    QVERIFY(!SetDialog(fx).isVisible());
+  }
+
+  // A file that is damaged, missing or unreadable is reported in the program's error box;
+  // the set shown before stays.
+  void filesThatCannotBePlotted_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("how");  // 0 damaged, 1 missing, 2 unreadable
+    QTest::addColumn<QString>("message");
+    const QByteArray one = EncodeStarRecord(Star("Own star", "", -3.55, "B1", "V"));
+    QTest::newRow("part of a record") << one + QByteArray(100, 'x') << 0
+                                      << "bad.dat is damaged: its 623 bytes are no whole number of 523-byte records.";
+    QByteArray longName = one;
+    longName[0] = char(40);
+    QTest::newRow("a record that is none") << longName << 0 << "bad.dat is damaged: record 0 is no catalogue record.";
+    QTest::newRow("missing") << QByteArray() << 1 << "bad.dat: " + QString::fromLocal8Bit(std::strerror(ENOENT));
+    QTest::newRow("unreadable") << one << 2 << "bad.dat: " + QString::fromLocal8Bit(std::strerror(EACCES));
+  }
+  void filesThatCannotBePlotted() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, how);
+    QFETCH(QString, message);
+    DialogsFixture fx;
+    StageStarSets(fx);
+    QVERIFY(ShowMain(fx));
+    const QImage before = Shown(fx);
+    QVERIFY(PlotSet(fx, "RB_Set_nearest"));
+    const QImage nearest = Shown(fx);
+    QTemporaryDir elsewhere;
+    QString path = QDir(elsewhere.path()).filePath("bad.dat");
+    if (how != 1) QVERIFY(!WriteOwnCatalogue(elsewhere, "bad.dat", bytes).isEmpty());
+    if (how == 2) QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    PermissionsBind bind;
+    QVERIFY(OpenSetDialog(fx));
+    QTest::keyClicks(SetControl<QLineEdit>(fx, "EB_SetFile"), path);
+    ClickOk(fx);
+    QCOMPARE(fx.messages().texts(), QStringList{message});
+    QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Error);
+    QCOMPARE(Shown(fx), nearest);
+    QVERIFY(RingAt(nearest, before, kTauCetiColumn, kTauCetiRow, kYellow));
+    QVERIFY(ControlOf<QAction>(fx.main(), "PlotStarSet1")->toolTip().startsWith(kSetHint + ": Nearest stars"));
+    QCOMPARE(QFile::exists(path), how != 1);  // nothing is created
+  }
+
+  // Each choice has an access key of its own.
+  void keysChooseEachOption() {
+    DialogsFixture fx;
+    StageStarSets(fx);
+    QVERIFY(ShowMain(fx));
+    QVERIFY(OpenSetDialog(fx));
+    QVERIFY(QTest::qWaitForWindowActive(&SetDialog(fx)));
+    const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_N, "RB_Set_nearest"},
+                                                    {Qt::Key_B, "RB_Set_brightest"},
+                                                    {Qt::Key_F, "RB_File"},
+                                                    {Qt::Key_E, "RB_NoSet"},
+                                                    {Qt::Key_N, "RB_Set_nearest"}};
+    for (const auto& [key, name] : keys) {
+      QTest::keyClick(&SetDialog(fx), key, Qt::AltModifier);
+      QTRY_VERIFY2(SetControl<QRadioButton>(fx, name)->isChecked(), name);
+    }
+    QTest::keyClick(&SetDialog(fx), Qt::Key_Return);
+    QVERIFY(!SetDialog(fx).isVisible());
+    QVERIFY(ControlOf<QAction>(fx.main(), "PlotStarSet1")->toolTip().startsWith(kSetHint + ": Nearest stars"));
+  }
+
+  // "Another catalogue file" without a name: the dialog asks for one and stays.
+  void noFileNamed() {
+    DialogsFixture fx;
+    QVERIFY(ShowMain(fx));
+    QVERIFY(OpenSetDialog(fx));
+    ClickOption(fx, "RB_File");
+    ClickOk(fx);
+    QCOMPARE(fx.messages().texts(), QStringList{QStringLiteral("Please name the catalogue file to plot.")});
+    QCOMPARE(fx.messages().messages()[0].kind, MsgKind::Warning);
+    QVERIFY(SetDialog(fx).isVisible());
+    QTest::mouseClick(SetControl<QPushButton>(fx, "CancelButton"), Qt::LeftButton);
+    QCOMPARE(ControlOf<QAction>(fx.main(), "PlotStarSet1")->toolTip(), kSetHint);
   }
 };
 
