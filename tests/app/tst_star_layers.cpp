@@ -366,6 +366,27 @@ class TestStarLayers : public QObject {
     fx.entry().close();
   }
 
+  // Stars imported from a CSV file are dots at once.
+  void importAddsDots() {
+    DialogsFixture fx(Catalogue());
+    QVERIFY(ShowMain(fx));
+    Toggle(fx);
+    const int column = 255, row = 264;  // M6 at Mv 16.55
+    QVERIFY(At(Shown(fx), column, row) != kRed);
+    QTemporaryDir elsewhere;
+    const QString csv = WriteOwnCatalogue(
+        elsewhere, "import.csv",
+        "Star Name,Alternate Designation,Mv,Spectral Class,Luminosity Class,Remark 1,Remark 2,Remark 3,Remark 4,"
+        "Remark 5\r\nWolf 359,,16.55,M6,V,,,,,\r\n");
+    QVERIFY(!csv.isEmpty());
+    SetFileDialogHook([&](const FileQuestion& q, QWidget*) { return FileAnswer{csv, q.filters.value(0)}; });
+    ChooseByKeys(&fx.main(), {Qt::Key_F, Qt::Key_I});
+    SetFileDialogHook({});
+    QCOMPARE(fx.messages().texts(), QStringList{QStringLiteral("1 star was added to the catalogue.")});
+    QCOMPARE(At(Shown(fx), column, row), kRed);
+    QCOMPARE(HintAt(fx, column, row - 36), QStringLiteral("Wolf 359 (M6 V)"));
+  }
+
   // An edited record's dot moves: gone from the old place, at the new one.
   void editMovesTheDot() {
     DialogsFixture fx(Catalogue());
