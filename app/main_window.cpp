@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -23,13 +22,8 @@
 #include "platform/widgets/hints.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/screen_placement.h"
-#include "platform/widgets/spin_button.h"
 
 namespace {
-
-constexpr double kBrightestMv = -8.11;
-constexpr double kFaintestMv = 17.33;
-constexpr double kSpinStep = 0.01;
 
 const QString kTheoryTopic = QStringLiteral("THEORY");
 // What is laid over the diagram: its lines, its scale, its layers of stars.
@@ -105,11 +99,7 @@ void MainWindow::ConnectMenus() {
 }
 
 void MainWindow::ConnectHandlers() {
-  connect(ui_.SB_temp, &QScrollBar::valueChanged, this, &MainWindow::SB_tempChange);
-  connect(ui_.SB_Lum, &QScrollBar::valueChanged, this, &MainWindow::SB_LumChange);
-  connect(ui_.Enter, &QPushButton::clicked, this, &MainWindow::EnterClick);
-  connect(ui_.SpinButton1, &SpinButton::upClick, this, &MainWindow::SpinButton1UpClick);
-  connect(ui_.SpinButton1, &SpinButton::downClick, this, &MainWindow::SpinButton1DownClick);
+  inputs_ = new StarInputs(ui_, star_, options_, [this] { RecalculateStar(); }, this);
   connect(ui_.SpectralButton, &QPushButton::clicked, this, &MainWindow::SpectralButtonClick);
   classList_ = new SpectralClassList(*ui_.SpectralButton, *ui_.PN_SpC, *ui_.SpcSelect2, this);
   connect(classList_, &SpectralClassList::temperatureChosen, this, [this](double t) {
@@ -132,12 +122,8 @@ void MainWindow::ConnectHandlers() {
   connect(ui_.diagram, &HrDiagram::starInfoShown, this,
           [this](bool shown) { SetShowHints(this, shown ? false : options_.ShowHints); });
 
-  for (QObject* o : std::initializer_list<QObject*>{ui_.EB_Temp, ui_.EB_Bri, ui_.EB_Mv, ui_.SB_temp, ui_.SB_Lum, ui_.GB_Data,
-                                                    centralWidget()})
-    o->installEventFilter(this);
-  ui_.EB_Temp->checkOnLeaving([this] { return EB_TempExit(); });
-  ui_.EB_Bri->checkOnLeaving([this] { return EB_BriExit(); });
-  ui_.EB_Mv->checkOnLeaving([this] { return EB_MvExit(); });
+  ui_.GB_Data->installEventFilter(this);
+  centralWidget()->installEventFilter(this);
 
   ConnectHelpKey(*this, [this](int context) { HelpRequested(context); });
 }
@@ -171,7 +157,6 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) return KeyFilter(watched, static_cast<QKeyEvent*>(event));
   if (event->type() == QEvent::MouseMove) {
     if (watched == ui_.GB_Data) {
       GB_DataMouseMove();
@@ -183,26 +168,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
-}
-
-bool MainWindow::KeyFilter(QObject* watched, QKeyEvent* event) {
-  if ((watched == ui_.SB_temp || watched == ui_.SB_Lum) &&
-      (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)) {
-    // Page up is a large step to the left, page down one to the right.
-    static_cast<QScrollBar*>(watched)->triggerAction(event->key() == Qt::Key_PageUp
-                                                         ? QAbstractSlider::SliderPageStepSub
-                                                         : QAbstractSlider::SliderPageStepAdd);
-    return true;
-  }
-  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
-  char16_t key = 13;
-  if (watched == ui_.EB_Temp) EB_TempKeyPress(key);
-  else if (watched == ui_.EB_Bri) EB_BriKeyPress(key);
-  else if (watched == ui_.EB_Mv) EB_MvKeyPress(key);
-  else if (watched == ui_.SB_temp) SB_tempKeyPress(key);
-  else if (watched == ui_.SB_Lum) SB_LumKeyPress(key);
-  else return false;
-  return true;
 }
 
 // --- the model on this window ---------------------------------------------------------------
@@ -241,10 +206,7 @@ void MainWindow::ShowReadouts(const ReadoutTexts& texts) {
 
 void MainWindow::SetBrightnessBarPosition(int position) { ui_.SB_Lum->setValue(position); }
 // The recalculation puts the bars where the star is: no move of the user's waits any more.
-void MainWindow::SetTemperatureBarPosition(int position) {
-  ui_.SB_temp->setValue(position);
-  barMoved_ = false;
-}
+void MainWindow::SetTemperatureBarPosition(int position) { inputs_->SetTemperatureBarPosition(position); }
 
 void MainWindow::SetSpectralButtonCaption(const QString& caption) {
   ui_.SpectralButton->setText(caption);
@@ -256,103 +218,7 @@ void MainWindow::HideSpectralList() { classList_->Hide(); }
 
 // --- input handlers -------------------------------------------------------------------------
 
-void MainWindow::SB_tempChange() {
-  if (star_.SyncingScrollBars) return;
-  barMoved_ = true;
-  star_.StarTemperature = TemperatureOfBarPosition(ui_.SB_temp->value());
-  ui_.EB_Temp->setText(FormatFixed(star_.StarTemperature, 6, 0));
-  if (options_.LiveBars) RecalculateStar();
-}
-
-void MainWindow::SB_LumChange() {
-  if (star_.SyncingScrollBars) return;
-  barMoved_ = true;
-  star_.StarBrightness = BrightnessOfBarPosition(ui_.SB_Lum->value());
-  ui_.EB_Bri->setText(BrightnessTextOfBarPosition(ui_.SB_Lum->value()));
-  if (options_.LiveBars) RecalculateStar();
-}
-
-void MainWindow::SB_tempKeyPress(char16_t& key) {
-  if (key == 13) ui_.Enter->click();
-}
-
-void MainWindow::SB_LumKeyPress(char16_t& key) {
-  if (key == 13) ui_.Enter->click();
-}
-
-void MainWindow::EB_TempKeyPress(char16_t& key) {
-  if (key != 13) return;
-  const std::optional<double> t = ui_.EB_Temp->value();
-  if (!t) return;
-  star_.StarTemperature = *t;
-  ui_.Enter->click();
-}
-
-void MainWindow::EB_BriKeyPress(char16_t& key) {
-  if (key != 13) return;
-  const std::optional<double> b = ui_.EB_Bri->value();
-  if (!b) return;
-  star_.StarBrightness = *b;
-  ui_.Enter->click();
-}
-
-void MainWindow::EB_MvKeyPress(char16_t& key) {
-  if (key == 13) EB_MvExit();
-}
-
-bool MainWindow::EB_TempExit() {
-  const std::optional<double> t = ui_.EB_Temp->value();
-  if (!t) return false;
-  star_.StarTemperature = *t;
-  RecalculateStar();
-  return true;
-}
-
-bool MainWindow::EB_BriExit() {
-  const std::optional<double> b = ui_.EB_Bri->value();
-  if (!b) return false;
-  star_.StarBrightness = *b;
-  RecalculateStar();
-  return true;
-}
-
-bool MainWindow::EB_MvExit() {
-  const std::optional<double> mv = ui_.EB_Mv->value();
-  if (!mv) return false;
-  ApplyMagnitude(*mv);
-  return true;
-}
-
-void MainWindow::ApplyMagnitude(double mv) {
-  star_.StarMv = mv;
-  star_.StarBrightness = BrightnessOfMv(star_.StarMv);
-  RecalculateStar();
-}
-
-void MainWindow::EnterClick() { ApplyBoxes(); }
-
-// The boxes are the authority: whatever they show is what is calculated.
-bool MainWindow::ApplyBoxes() {
-  const std::optional<double> t = ui_.EB_Temp->value();
-  if (!t) return false;
-  const std::optional<double> b = ui_.EB_Bri->value();
-  if (!b) return false;
-  star_.StarTemperature = *t;
-  star_.StarBrightness = *b;
-  RecalculateStar();
-  return true;
-}
-
-bool MainWindow::FinishPendingInput() {
-  // The magnitude box is finished as its ui_.Enter key does, the others as "&Enter" does.
-  if (ui_.EB_Mv->isModified() && !EB_MvExit()) return false;
-  if ((barMoved_ || ui_.EB_Temp->isModified() || ui_.EB_Bri->isModified()) && !ApplyBoxes()) return false;
-  return true;
-}
-
-void MainWindow::SpinButton1UpClick() { ApplyMagnitude(qMax(star_.StarMv - kSpinStep, kBrightestMv)); }
-
-void MainWindow::SpinButton1DownClick() { ApplyMagnitude(qMin(star_.StarMv + kSpinStep, kFaintestMv)); }
+bool MainWindow::FinishPendingInput() { return inputs_->FinishPendingInput(); }
 
 void MainWindow::SpectralButtonClick() { classList_->Open(star_.StarSpectralClass); }
 
@@ -423,7 +289,7 @@ void MainWindow::DiagramDragStarted() {
   beforeDrag_ = star_;
   // A star half entered when the drag began was never shown as it stands: it comes back
   // without the name it had.
-  beforeDragSettled_ = !barMoved_ && !ui_.EB_Temp->isModified() && !ui_.EB_Bri->isModified() && !ui_.EB_Mv->isModified();
+  beforeDragSettled_ = !inputs_->HalfEntered();
 }
 
 void MainWindow::DiagramDragCancelled() {
@@ -471,8 +337,6 @@ void MainWindow::ShowHints1Click() {
   emit hintsShown(on);
 }
 
-// The star follows the bars from their next position on; a move made before waits for its
-// confirmation as before.
 void MainWindow::ShowRadiusLines1Click() {
   options_.ShowRadiusLines = menu_.ShowRadiusLines1->isChecked();
   ui_.diagram->showRadiusLines(options_.ShowRadiusLines);
@@ -483,6 +347,8 @@ void MainWindow::ShowKelvinScale1Click() {
   ui_.diagram->showKelvinScale(options_.ShowKelvinScale);
 }
 
+// The star follows the bars from their next position on; a move made before waits for its
+// confirmation as before.
 void MainWindow::LiveBars1Click() { options_.LiveBars = menu_.LiveBars1->isChecked(); }
 
 void MainWindow::SizeButtonClick() {

@@ -11,6 +11,7 @@
 #include "app/main_menu.h"
 #include "app/main_window_layout.h"
 #include "app/spectral_class_list.h"
+#include "app/star_inputs.h"
 #include "catalogue/catalogue_session.h"
 #include "model/app_options.h"
 #include "model/recalculation.h"
@@ -76,20 +77,6 @@ class MainWindow : public QMainWindow, public StarDisplay {
   void UpdateReadouts();
 
   // --- inputs ---
-  void SB_tempChange();
-  void SB_LumChange();
-  void SB_tempKeyPress(char16_t& key);
-  void SB_LumKeyPress(char16_t& key);
-  void EB_TempKeyPress(char16_t& key);
-  void EB_BriKeyPress(char16_t& key);
-  void EB_MvKeyPress(char16_t& key);
-  // Leaving a box confirms it; false when the box refused its text.
-  bool EB_TempExit();
-  bool EB_BriExit();
-  bool EB_MvExit();
-  void EnterClick();
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
   void SpectralButtonClick();
   // --- the diagram ---
   void PlotButtonClick();
@@ -148,16 +135,10 @@ class MainWindow : public QMainWindow, public StarDisplay {
  private:
   void ConnectMenus();
   void ConnectHandlers();
-  // Applies both boxes, as "&Enter" does; false when one refused its text.
-  bool ApplyBoxes();
-  void ApplyMagnitude(double mv);
-  // A bar moved, or a box typed in, since the last recalculation leaves a half-entered
-  // star: the commands finish it first, as Enter would. False when a box refused its
-  // text (its message has been shown) and the command must not go on.
+  // The commands finish a half-entered star first (StarInputs::FinishPendingInput).
   bool FinishPendingInput();
   // The radius lines, the kelvin scale, the catalogue's or a set's stars are shown.
   bool DiagramShowsLayer() const;
-  bool KeyFilter(QObject* watched, QKeyEvent* event);
 
   CurrentStar& star_;
   CatalogueSession& catalogue_;
@@ -166,9 +147,9 @@ class MainWindow : public QMainWindow, public StarDisplay {
   MainWindowLayout ui_;
   bool shownOnce_ = false;
   bool centred_ = false;
-  bool barMoved_ = false;
   CsvFileCommands csvFiles_{*this};
   SpectralClassList* classList_ = nullptr;
+  StarInputs* inputs_ = nullptr;
   std::unique_ptr<StarLayers> layers_;
   // The star as it was when a drag on the diagram began, for Escape to put back.
   CurrentStar beforeDrag_;
