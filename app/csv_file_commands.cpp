@@ -1,5 +1,6 @@
 #include "app/csv_file_commands.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -22,7 +23,11 @@ QString FileErrorText(const QString& path, const QString& error) {
 }  // namespace
 
 QString CsvFileCommands::AskCsvFile(FileQuestion::Kind kind, const QString& caption, const QString& suggestedName) {
-  if (folder_.isEmpty()) folder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // The user's documents folder at first, or the home folder where there is none.
+  if (folder_.isEmpty()) {
+    folder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder_).isDir()) folder_ = QDir::homePath();
+  }
   FileQuestion q;
   q.kind = kind;
   q.caption = caption;

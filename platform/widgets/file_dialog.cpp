@@ -1,6 +1,5 @@
 #include "platform/widgets/file_dialog.h"
 
-#include <QDir>
 #include <QFileDialog>
 
 namespace {
@@ -24,8 +23,7 @@ FileAnswer AskFileName(const FileQuestion& question, QWidget* parent) {
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!question.filters.isEmpty()) dialog.setNameFilters(question.filters);
   if (!question.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(question.defaultSuffix);
-  if (save && !question.suggestedName.isEmpty())
-    dialog.selectFile(QDir(question.folder).filePath(question.suggestedName));
+  if (save && !question.suggestedName.isEmpty()) dialog.selectFile(question.suggestedName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }

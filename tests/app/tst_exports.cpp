@@ -218,6 +218,7 @@ class TestExports : public QObject {
     QCOMPARE(int(answers.questions().size()), 1);
     QVERIFY(answers.questions()[0].kind == FileQuestion::Kind::Save);
     QVERIFY(answers.questions()[0].filters.value(0).contains(QLatin1String("*.csv")));
+    QVERIFY(QFileInfo(answers.questions()[0].folder).isDir());
     const QByteArray bytes = FileBytes(out);
     QVERIFY(bytes.startsWith(kBom + kPlottedHeader + "\r\n"));
     QVERIFY(bytes.contains("\r\n\"Betelgeuse, \"\"the\"\" giant\",3400,12000,"));
@@ -230,6 +231,8 @@ class TestExports : public QObject {
     QVERIFY(f.plot(QStringLiteral("Sun")));
     answers.answer(out);
     f.choose({Qt::Key_F, Qt::Key_O});
+    QCOMPARE(int(answers.questions().size()), 2);
+    QCOMPARE(answers.questions()[1].folder, f.folder());  // where the last file went
     QCOMPARE(CsvRows(FileBytes(out)),
              (QList<QStringList>{expected[0], {"Sun", "5800", "1.00", "4.83", "1.00", "G2", "V"}}));
   }
