@@ -71,12 +71,14 @@ class ShapeBox : public QWidget {
   using QWidget::QWidget;
 
  protected:
+  // The border is four filled strips: on paper, where a line would be drawn centred on
+  // the edge, they cover the very pixels of the screen.
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int w = width(), h = height();
+    for (const QRect& side : {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
+      p.fillRect(side, Qt::black);
   }
 };
 
@@ -171,7 +173,14 @@ ReportWindow::ReportWindow(const CurrentStar& star, const CatalogueSession& cata
   QWidget* Shape1 = new ShapeBox(page);
   Shape1->setObjectName(QStringLiteral("Shape1"));
   Shape1->setGeometry(120, 160, 300, 225);
-  QWidget* PB_Size = new PaintBox(page, [this](QPainter& canvas) { PB_SizePaint(canvas); });
+  // On paper the picture is the picture of the screen, in its pixels: the part the discs
+  // cover, the rest being the white of the box.
+  QWidget* PB_Size = new PaintBox(page, [this](QPainter& canvas) {
+    if (!printing_) return PB_SizePaint(canvas);
+    const SizeDiscs discs = LayoutSizeDiscs(star_.StarRadius, kEndRadius);
+    const QRect covered = (EllipseBounds(discs.sun) | EllipseBounds(discs.star)).adjusted(-1, -1, 2, 2);
+    DrawPrintedPicture(canvas, covered & QRect(0, 0, 300, 225), [this](QPainter& picture) { PB_SizePaint(picture); });
+  });
   PB_Size->setObjectName(QStringLiteral("PB_Size"));
   PB_Size->setGeometry(120, 160, 300, 225);
   PB_Size->setAccessibleName(QStringLiteral("Size Relationship"));
@@ -310,6 +319,7 @@ void ReportWindow::PrintButtonClick() {
     ReportWindow* form;
     QColor colour;
     ~Restore() {
+      form->printing_ = false;
       form->SetFormColor(colour);
       form->CloseButton->show();
       form->PrintButton->show();
@@ -319,6 +329,7 @@ void ReportWindow::PrintButtonClick() {
   PrintButton->hide();
   CloseButton->hide();
   SetFormColor(Qt::white);
+  printing_ = true;
   PrintWidgetToFit(*page_, printer);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The one-page report of the current star, laid out like the printed page. Its labels are
 // filled from the current star, its catalogue record and the readouts the calculator shows
-// each time it becomes visible and each time a command asks for it again; printing sends
-// the page's image to a printed page.
+// each time it becomes visible and each time a command asks for it again; printing draws
+// the page onto the printed page, its texts as text.
 #include <QDialog>
 #include <QSize>
 
@@ -62,4 +62,5 @@ class ReportWindow : public QDialog {
   QLabel* Cmt[kCommentLines] = {};
   QPushButton* PrintButton = nullptr;
   QPushButton* CloseButton = nullptr;
+  bool printing_ = false;
 };

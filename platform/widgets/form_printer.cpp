@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
@@ -16,8 +17,8 @@ PrintDialogHook& Hook() {
   return hook;
 }
 
-// The widget is rendered at this multiple of its screen size, so text and lines stay
-// sharp on a printer's resolution.
+// A printed picture is drawn at this multiple of its screen size, so that it stays sharp
+// on a printer's resolution.
 constexpr int kOversampling = 3;
 }  // namespace
 
@@ -49,11 +50,9 @@ QRect FitToPage(QSize source, const QRect& page) {
 }
 
 QRect PrintWidgetToFit(QWidget& widget, QPrinter& printer) {
-  QImage image(widget.size() * kOversampling, QImage::Format_RGB32);
-  image.setDevicePixelRatio(kOversampling);
-  image.fill(widget.palette().color(widget.backgroundRole()));
-  widget.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-
+  // A picture plays its fonts back at the device's resolution: at the screen's, the text
+  // keeps the size it has on screen. Text and lines are drawn at any resolution on paper.
+  printer.setResolution(widget.logicalDpiY());
   QPainter painter;
   if (!painter.begin(&printer)) {
     MessageDlg(QStringLiteral("The printer could not be started."), MsgKind::Error, MsgButtons::OK);
@@ -61,8 +60,32 @@ QRect PrintWidgetToFit(QWidget& widget, QPrinter& printer) {
   }
   const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
   const QRect target = FitToPage(widget.size(), page);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(target, image);
+  painter.translate(target.topLeft());
+  painter.scale(double(target.width()) / widget.width(), double(target.height()) / widget.height());
+  const QRect client(QPoint(0, 0), widget.size());
+  painter.setClipRect(client);
+  painter.fillRect(client, widget.palette().color(widget.backgroundRole()));
+  // Rendered straight onto a printer, widgets are drawn into a pixmap first; recorded as a
+  // picture, they keep their text and lines.
+  QPicture drawing;
+  widget.render(&drawing, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  painter.drawPicture(0, 0, drawing);
   painter.end();
   return target;
+}
+
+void DrawPrintedPicture(QPainter& painter, const QRect& area, const std::function<void(QPainter&)>& draw) {
+  if (area.isEmpty()) return;
+  QImage image(area.size() * kOversampling, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(kOversampling);
+  image.fill(Qt::transparent);
+  {
+    QPainter picture(&image);
+    picture.translate(-area.topLeft());
+    draw(picture);
+  }
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(area, image);
+  painter.restore();
 }

@@ -1,10 +1,11 @@
 #pragma once
-// Printing a window the way the old forms printed: its client image on one page, scaled
+// Printing a window the way the old forms printed: its client area on one page, scaled
 // to fit the page with its proportions kept.
 #include <QRect>
 #include <QSize>
 #include <functional>
 
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -23,6 +24,12 @@ bool RunPrintDialog(QPrinter& printer, QWidget* parent);
 QRect FitToPage(QSize source, const QRect& page);
 
 // Prints the widget's client area on one page of the printer (already set up), scaled to
-// fit. Returns the rectangle it was drawn in, in the printer's device pixels; an empty
-// rectangle when the printer could not be started.
+// fit: the widgets paint onto the printer, so their text stays text (found and selected in
+// a PDF) and their lines stay lines. Returns the rectangle it was drawn in, in the
+// printer's device pixels; an empty rectangle when the printer could not be started.
 QRect PrintWidgetToFit(QWidget& widget, QPrinter& printer);
+
+// Draws the part `area` of a picture as an image of three times as many pixels, scaled
+// smoothly: how a widget prints a picture whose look is its pixels (a hatched brush), the
+// same on paper as on screen. `draw` paints in the painter's coordinates.
+void DrawPrintedPicture(QPainter& painter, const QRect& area, const std::function<void(QPainter&)>& draw);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -49,15 +50,19 @@ class PrintToFile {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(path_);
       printer.setPageSize(QPageSize(QPageSize::A4));
+      layout_ = printer.pageLayout();
       return true;
     });
   }
   ~PrintToFile() { SetPrintDialogHook(previous_); }
   int asked() const { return asked_; }
+  // The page as the dialog set it up.
+  const QPageLayout& layout() const { return layout_; }
 
  private:
   QString path_;
   int asked_ = 0;
+  QPageLayout layout_;
   PrintDialogHook previous_;
 };
 
@@ -115,6 +120,31 @@ PrintedPage ReadPrintedPage(const QString& pdftoppm, const QString& pdf, const Q
   printed.originY = top - 410 * printed.across;
   printed.found = true;
   return printed;
+}
+
+// A word of a PDF page and its box, in points from the page's top left corner, as
+// pdftotext finds it.
+struct PdfWord {
+  QRectF box;
+  QString text;
+};
+QList<PdfWord> PdfWords(const QString& pdftotext, const QString& pdf) {
+  QProcess run;
+  run.start(pdftotext, {"-bbox", pdf, "-"});
+  if (!run.waitForFinished()) return {};
+  static const QRegularExpression word(
+      R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re");
+  QList<PdfWord> words;
+  const QString out = QString::fromUtf8(run.readAllStandardOutput());
+  for (auto m = word.globalMatch(out); m.hasNext();) {
+    const QRegularExpressionMatch w = m.next();
+    QString text = w.captured(5);
+    text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
+    words.push_back({QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                            QPointF(w.captured(3).toDouble(), w.captured(4).toDouble())),
+                     text});
+  }
+  return words;
 }
 
 // Whether anything is drawn between a remark row's box (68 + 413 wide) and the right
@@ -459,6 +489,115 @@ class TestReport : public QObject {
     const auto onPage = [&](QPoint p) { return printed.at(p); };
     for (QPoint p : {QPoint(58, 265), QPoint(483, 265), QPoint(20, 240), QPoint(540, 150)})
       QVERIFY2(qGray(onPage(p).rgb()) > 245, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    report.hide();
+  }
+
+  // The printed page is text: every label of the report is found on it word by word, where
+  // the page as laid out on screen, fitted to the paper, puts it (within 2 %).
+  void printedPageIsText_data() {
+    QTest::addColumn<QString>("star");
+    QTest::newRow("the Sun") << "the Sun";
+    QTest::newRow("a labelled giant") << "a labelled giant";
+    QTest::newRow("a catalogue star with remarks") << "a catalogue star with remarks";
+  }
+  void printedPageIsText() {
+    QFETCH(QString, star);
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdftotext.isEmpty() || pdfinfo.isEmpty()) QSKIP("poppler-utils is needed to read the printed page");
+    CalculatorFixture calc;
+    QVERIFY(calc.showMain());
+    MessageRecorder messages;
+    if (star == QLatin1String("a labelled giant")) {
+      QVERIFY(calc.enterStar("3400", "12000"));
+      QVERIFY(calc.plot(QStringLiteral("Betelgeuse")));
+    } else if (star == QLatin1String("a catalogue star with remarks")) {
+      StarRecord& record = calc.program().catalogue().AppliedRecord;
+      record.StarName = PadRight(QStringLiteral("Wolf 359"), 25);
+      record.AltDesignation = PadRight(QStringLiteral("CN Leonis"), 25);
+      record.LuminosityClass = QStringLiteral("VI");
+      record.Remarks = {QStringLiteral("A red dwarf 7.9 light years away,"), QString(),
+                        QStringLiteral("a flare star in Leo."), QString(), QStringLiteral("Last line")};
+      calc.program().star().StarFromCatalogue = true;
+    }
+    const QString pdf = calc.folder() + "/report.pdf";
+    PrintToFile dialog(pdf);
+    ReportWindow& report = As<ReportWindow>(calc.program().report());
+    report.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&report));
+    QTest::mouseClick(report.findChild<QPushButton*>("PrintButton"), Qt::LeftButton);
+    QCOMPARE(dialog.asked(), 1);
+    QCOMPARE(messages.count(), 0);
+
+    QProcess info;
+    info.start(pdfinfo, {pdf});
+    QVERIFY(info.waitForFinished());
+    const QString infoText = QString::fromLatin1(info.readAllStandardOutput());
+    QVERIFY(infoText.contains(QRegularExpression("Pages:\\s+1\\n")));
+    QVERIFY2(infoText.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts")), qPrintable(infoText));
+
+    // The page on screen, fitted into the printable area with its proportions kept.
+    const QRectF paper = dialog.layout().paintRect(QPageLayout::Point);
+    const double scale = std::min(paper.width() / 548, paper.height() / 564);
+    const QPointF origin(paper.left() + (paper.width() - 548 * scale) / 2, paper.top());
+    const double slackX = 0.02 * 548 * scale, slackY = 0.02 * 564 * scale;
+
+    const QList<PdfWord> words = PdfWords(pdftotext, pdf);
+    QStringList all;
+    for (const PdfWord& w : words) all << w.text;
+    QVERIFY2(all.join(' ').contains(QLatin1String("Star Name:")), qPrintable(all.join(' ')));
+    int checked = 0;
+    for (QLabel* label : report.findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(&report) || label->text().trimmed().isEmpty()) continue;
+      const QStringList expected = label->text().simplified().split(' ');
+      const QPointF at = origin + QPointF(label->pos()) * scale;
+      const double right = at.x() + QFontMetrics(label->font()).horizontalAdvance(TrimTrailingSpaces(label->text())) * scale;
+      // The run of words that spells the caption nearest to where the label stands.
+      double best = -1;
+      PdfWord first, last;
+      for (qsizetype i = 0; i + expected.size() <= words.size(); ++i) {
+        bool same = true;
+        for (qsizetype k = 0; k < expected.size() && same; ++k) same = words[i + k].text == expected[k];
+        if (!same) continue;
+        const double d = QLineF(words[i].box.topLeft(), at).length();
+        if (best < 0 || d < best) best = d, first = words[i], last = words[i + expected.size() - 1];
+      }
+      const QString what = label->objectName() + ": " + label->text();
+      QVERIFY2(best >= 0, qPrintable(what + " is not on the page: " + all.join(' ')));
+      QVERIFY2(qAbs(first.box.left() - at.x()) <= slackX && qAbs(first.box.top() - at.y()) <= slackY,
+               qPrintable(QStringLiteral("%1 at %2,%3 instead of %4,%5")
+                              .arg(what).arg(first.box.left()).arg(first.box.top()).arg(at.x()).arg(at.y())));
+      QVERIFY2(qAbs(last.box.right() - right) <= slackX,
+               qPrintable(QStringLiteral("%1 ends at %2 instead of %3").arg(what).arg(last.box.right()).arg(right)));
+      ++checked;
+    }
+    QVERIFY(checked >= 14);
+    const QString text = all.join(' ');
+    if (star == QLatin1String("a labelled giant")) {
+      QVERIFY(text.contains(QLatin1String("Star Name: Betelgeuse")));
+      QVERIFY(text.contains(QLatin1String("Temperature: 3,400 K")));
+    } else if (star == QLatin1String("a catalogue star with remarks")) {
+      QVERIFY(text.contains(QLatin1String("Also Known As: CN Leonis")));
+      QVERIFY(text.contains(QLatin1String("a flare star in Leo.")));
+    } else {
+      QVERIFY(text.contains(QLatin1String("Mv: 4.83")));
+      // The picture as on screen: both bodies hatched, neither blank nor solid.
+      const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+      if (pdftoppm.isEmpty()) QSKIP("poppler-utils is needed to look at the printed page");
+      const PrintedPage printed = ReadPrintedPage(pdftoppm, pdf, calc.folder());
+      QVERIFY(printed.found);
+      for (QPoint centre : {QPoint(120 + 80, 160 + 90), QPoint(120 + 160, 160 + 90)}) {
+        // At 100 dpi the hatch lines are grey; between them the paper is white.
+        int ink = 0, paper = 0;
+        for (double y = centre.y() - 6; y <= centre.y() + 6; y += 0.5)
+          for (double x = centre.x() - 6; x <= centre.x() + 6; x += 0.5) {
+            const int grey = qGray(printed.at({x, y}).rgb());
+            ink += grey < 200;
+            paper += grey >= 240;
+          }
+        QVERIFY2(ink > 20 && paper > 20, qPrintable(QStringLiteral("%1 ink, %2 paper").arg(ink).arg(paper)));
+      }
+    }
     report.hide();
   }
 
