@@ -106,8 +106,9 @@ void Program::ConnectCatalogue() {
   QObject::connect(undelete, &UndeleteDialog::flagTakenBack, browser, &CatalogueBrowser::RestoreListEntry);
   QObject::connect(undelete, &UndeleteDialog::allFlagsTakenBack, browser, &CatalogueBrowser::ShowNoFlags);
   QObject::connect(undelete, &UndeleteDialog::listReviewed, browser, &CatalogueBrowser::RedrawList);
-  // A plotted catalogue follows every save, flag, restored flag and purge.
+  // A plotted catalogue follows every save, flag, restored flag, purge and import.
   QObject::connect(entry, &DataEntryDialog::catalogueChanged, main, &MainWindow::CatalogueChanged);
+  QObject::connect(main, &MainWindow::catalogueChanged, main, &MainWindow::CatalogueChanged);
   QObject::connect(browser, &CatalogueBrowser::catalogueChanged, main, &MainWindow::CatalogueChanged);
   QObject::connect(browser, &CatalogueBrowser::flagsChanged, main, &MainWindow::CatalogueChanged);
   QObject::connect(undelete, &UndeleteDialog::flagsChanged, main, &MainWindow::CatalogueChanged);

@@ -389,6 +389,23 @@ class TestExports : public QObject {
     QCOMPARE(f.browserList().size(), listed.size() + 20);
   }
 
+  // The catalogue plotted on the diagram takes in the imported stars at once.
+  void importedStarsJoinThePlottedCatalogue() {
+    ExportsFixture f(Encoded({Star("Vega", "", 0.58, "A0", "V")}));
+    f.choose({Qt::Key_O, Qt::Key_C});
+    QVERIFY(f.main().findChild<QAction*>(QStringLiteral("PlotCatalogue1"))->isChecked());
+    const QPoint dot(242 + 4, 212);  // M1.5 at Mv 10.32, in the diagram's coordinates
+    const QRgb before = Diagram(f.main()).grab().toImage().pixel(dot);
+    const QString csv = f.path(QStringLiteral("one.csv"));
+    QVERIFY(WriteFileBytes(csv, kCatalogueHeader + "\r\nGroombridge 34,,10.32,M1.5,V,,,,,\r\n"));
+    MessageRecorder messages;
+    FileAnswers answers({csv});
+    f.choose({Qt::Key_F, Qt::Key_I});
+    QCOMPARE(messages.texts(), QStringList{"1 star was added to the catalogue."});
+    QVERIFY(before != 0xffff0000);
+    QCOMPARE(Diagram(f.main()).grab().toImage().pixel(dot), 0xffff0000);  // the red of an M star
+  }
+
   void catalogueExportFails() {
     const QByteArray before = Encoded({Star("Sun", "Sol", 4.83, "G2", "V")});
     ExportsFixture f(before);
