@@ -4,13 +4,15 @@
 #include <QPolygon>
 #include <functional>
 
+#include "platform/widgets/device_pictures.h"
+
 namespace {
 
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
-QPixmap Glyph(int w, int h, const std::function<void(QPainter&)>& draw) {
-  QPixmap pm(w, h);
+QPixmap Glyph(int w, int h, qreal ratio, const std::function<void(QPainter&)>& draw) {
+  QPixmap pm = DevicePixmap(QSize(w, h), ratio);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   draw(p);
@@ -42,24 +44,24 @@ void DrawArrow(QPainter& p, int x0, int x1, int y, bool right, const QColor& c) 
 
 }  // namespace
 
-QPixmap ImportGlyph() {
-  return Glyph(28, 24, [](QPainter& p) {
+QPixmap ImportGlyph(qreal ratio) {
+  return Glyph(28, 24, ratio, [](QPainter& p) {
     DrawPage(p, 1, 3);
     DrawArrow(p, 12, 20, 11, true, QColor(0, 128, 0));
     DrawStar(p, 24, 11, QColor(255, 200, 0));
   });
 }
 
-QPixmap SaveGlyph() {
-  return Glyph(28, 24, [](QPainter& p) {
+QPixmap SaveGlyph(qreal ratio) {
+  return Glyph(28, 24, ratio, [](QPainter& p) {
     DrawStar(p, 4, 11, QColor(255, 200, 0));
     DrawArrow(p, 8, 16, 11, true, kBlue);
     DrawPage(p, 15, 3);
   });
 }
 
-QPixmap InfoGlyph() {
-  return Glyph(16, 16, [](QPainter& p) {
+QPixmap InfoGlyph(qreal ratio) {
+  return Glyph(16, 16, ratio, [](QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(kBlue);
@@ -69,16 +71,16 @@ QPixmap InfoGlyph() {
   });
 }
 
-QPixmap ClearGlyph() {
-  return Glyph(16, 16, [](QPainter& p) {
+QPixmap ClearGlyph(qreal ratio) {
+  return Glyph(16, 16, ratio, [](QPainter& p) {
     p.setPen(QPen(kRed, 2));
     p.drawLine(3, 3, 12, 12);
     p.drawLine(12, 3, 3, 12);
   });
 }
 
-QPixmap PlotGlyph() {
-  return Glyph(20, 20, [](QPainter& p) {
+QPixmap PlotGlyph(qreal ratio) {
+  return Glyph(20, 20, ratio, [](QPainter& p) {
     p.fillRect(0, 0, 20, 20, Qt::black);
     p.setPen(Qt::white);
     p.drawLine(2, 1, 2, 17);
@@ -89,8 +91,8 @@ QPixmap PlotGlyph() {
   });
 }
 
-QPixmap SpectralGlyph() {
-  return Glyph(16, 16, [](QPainter& p) {
+QPixmap SpectralGlyph(qreal ratio) {
+  return Glyph(16, 16, ratio, [](QPainter& p) {
     const QColor bands[] = {kBlue, Qt::white, QColor(255, 255, 0), kRed};
     for (int i = 0; i < 4; ++i) p.fillRect(i * 4, 0, 4, 16, bands[i]);
     p.setPen(Qt::black);
@@ -99,8 +101,8 @@ QPixmap SpectralGlyph() {
   });
 }
 
-QImage ArrowImage(bool right, const QColor& c) {
-  QImage img(32, 9, QImage::Format_ARGB32);
+QImage ArrowImage(bool right, const QColor& c, qreal ratio) {
+  QImage img = DeviceImage(QSize(32, 9), ratio, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
   QPainter p(&img);
   DrawArrow(p, 0, 31, 4, right, c);

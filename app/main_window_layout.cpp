@@ -14,6 +14,7 @@
 #include "model/readouts.h"
 #include "model/spectral_scale.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/device_pictures.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/spin_button.h"
@@ -61,11 +62,11 @@ void CreateCommands(MainWindowLayout& ui, QWidget* client) {
   QGroupBox* GB_FileOp = MakeGroup(client, "GB_FileOp", QStringLiteral("File Operations"), {372, 0, 241, 65});
   ui.GetDataButton = MakeButton(GB_FileOp, "GetDataButton", QString(),
                              QStringLiteral("Import star from file"), QRect(48, 20, 37, 37));
-  ui.GetDataButton->setIcon(ImportGlyph());
+  ui.GetDataButton->setIcon(RatioIcon(ImportGlyph, PictureRatio(client)));
   ui.GetDataButton->setIconSize(QSize(28, 24));
   ui.SaveData = MakeButton(GB_FileOp, "SaveData", QString(), QStringLiteral("Add this star to the file"),
                         QRect(156, 20, 37, 37));
-  ui.SaveData->setIcon(SaveGlyph());
+  ui.SaveData->setIcon(RatioIcon(SaveGlyph, PictureRatio(client)));
   ui.SaveData->setIconSize(QSize(28, 24));
 
   QGroupBox* GB_Result =
@@ -80,14 +81,14 @@ void CreateCommands(MainWindowLayout& ui, QWidget* client) {
                            QStringLiteral("Model for Giant type stars"), QRect(504, 156, 109, 33));
   ui.InfoButton = MakeButton(client, "InfoButton", QStringLiteral("&Info"),
                           QStringLiteral("Data on selected star"), QRect(372, 200, 109, 33));
-  ui.InfoButton->setIcon(InfoGlyph());
+  ui.InfoButton->setIcon(RatioIcon(InfoGlyph, PictureRatio(client)));
   ui.HRClearButton = MakeButton(client, "HRClearButton", QStringLiteral("&Clear"),
                              QStringLiteral("Clear Plotted Stars"), QRect(504, 200, 109, 33));
-  ui.HRClearButton->setIcon(ClearGlyph());
+  ui.HRClearButton->setIcon(RatioIcon(ClearGlyph, PictureRatio(client)));
   ui.HRClearButton->setEnabled(false);
   ui.PlotButton = MakeButton(client, "PlotButton", QStringLiteral("&Plot"),
                           QStringLiteral("Plot star on H-R Diagram"), QRect(360, 252, 61, 65));
-  ui.PlotButton->setIcon(PlotGlyph());
+  ui.PlotButton->setIcon(RatioIcon(PlotGlyph, PictureRatio(client)));
   ui.PlotButton->setIconSize(QSize(20, 20));
   ui.PlotButton->setProperty("helpContext", 5);
 }
@@ -116,7 +117,7 @@ void CreateData(MainWindowLayout& ui, QWidget* client) {
                           QStringLiteral("Temperature (K)"));
   ui.SpectralButton = MakeButton(ui.GB_Data, "SpectralButton", QString::fromLatin1(kDesignSpectralClass),
                               QStringLiteral("Select Spectral Class"), QRect(312, 24, 81, 29));
-  ui.SpectralButton->setIcon(SpectralGlyph());
+  ui.SpectralButton->setIcon(RatioIcon(SpectralGlyph, PictureRatio(client)));
   ui.SpectralButton->setProperty("helpContext", 3);
   QLabel* Label2 = DescribedLabel(ui.GB_Data, "Label2", QStringLiteral("T ="), 400, 28, ArialFont(16, true));
   Describe(Label2, QStringLiteral("T ="), QStringLiteral("Effective Temperature"));
@@ -131,10 +132,10 @@ void CreateData(MainWindowLayout& ui, QWidget* client) {
                    QStringLiteral("Visual Brightness"));
   DescribedLabel(ui.GB_Data, "Label5", QStringLiteral("x Sun"), 508, 68, ArialFont(13));
   DescribedLabel(ui.GB_Data, "LB_Lum", QStringLiteral("Visual Brightness:  (x Sun)"), 44, 84, ArialFont(13));
-  MakePictureLabel(ui.GB_Data, "Image2", ArrowImage(false, kRed), QPoint(64, 52))
+  MakePictureLabel(ui.GB_Data, "Image2", ArrowImage(false, kRed, PictureRatio(client)), QPoint(64, 52))
       ->setAccessibleName(QStringLiteral("Decrease"));
   DescribedLabel(ui.GB_Data, "LB_Decrease", QStringLiteral("Decrease"), 100, 48, ArialFont(13), kRed);
-  MakePictureLabel(ui.GB_Data, "Image3", ArrowImage(true, kBlue), QPoint(244, 52))
+  MakePictureLabel(ui.GB_Data, "Image3", ArrowImage(true, kBlue, PictureRatio(client)), QPoint(244, 52))
       ->setAccessibleName(QStringLiteral("Increase"));
   DescribedLabel(ui.GB_Data, "LB_Increase", QStringLiteral("Increase"), 184, 48, ArialFont(13), kBlue);
   ui.Enter = MakeButton(ui.GB_Data, "Enter", QStringLiteral("&Enter"), QString(), QRect(556, 20, 45, 73));

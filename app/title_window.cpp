@@ -11,6 +11,7 @@
 #include <QRadialGradient>
 #include <QTimer>
 
+#include "platform/widgets/device_pictures.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_placement.h"
 
@@ -38,13 +39,12 @@ void DrawStar(QPainter& painter, QPointF centre, qreal radius, const QColor& cor
 
 }  // namespace
 
-QImage TitleWindow::TitlePicture() {
-  static const QImage picture = DrawTitlePicture();
-  return picture;
+QImage TitleWindow::TitlePicture(qreal ratio) {
+  return DrawnOnceAtOne(ratio, [](qreal r) { return DrawTitlePicture(r); });
 }
 
-QImage TitleWindow::DrawTitlePicture() {
-  QImage image(187, 164, QImage::Format_RGB32);
+QImage TitleWindow::DrawTitlePicture(qreal ratio) {
+  QImage image = DeviceImage(QSize(187, 164), ratio);
   image.fill(Qt::black);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -56,7 +56,7 @@ QImage TitleWindow::DrawTitlePicture() {
     seed = seed * 1103515245u + 12345u;
     const int y = int((seed >> 8) % 164u);
     const int grey = 90 + int((seed >> 4) % 120u);
-    image.setPixelColor(x, y, QColor(grey, grey, grey));
+    painter.fillRect(QRect(x, y, 1, 1), QColor(grey, grey, grey));
   }
   // A large red giant cut off by the bottom edge, then a blue, a yellow and a small
   // white star.
@@ -124,7 +124,7 @@ bool TitleWindow::event(QEvent* event) {
     Label1->adjustSize();
     Label3->setFont(ArialFont(16, true, true));
     Label3->adjustSize();
-    Title->setPixmap(QPixmap::fromImage(TitlePicture()));
+    Title->setPixmap(QPixmap::fromImage(TitlePicture(PictureRatio(this))));
   }
   return QDialog::event(event);
 }

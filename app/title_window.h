@@ -18,8 +18,8 @@ class TitleWindow : public QDialog {
   // Tests shorten the title's wait; takes effect when the title first shows.
   void SetTitleInterval(int ms);
 
-  // The title picture: stars of several colours and sizes on black, drawn once.
-  static QImage TitlePicture();
+  // The title picture: stars of several colours and sizes on black, at a device pixel ratio.
+  static QImage TitlePicture(qreal ratio = 1.0);
 
   void FormClick();
   void TitleClick();
@@ -52,7 +52,7 @@ class TitleWindow : public QDialog {
  private:
   // Timer, click or key: the title gives way to the main window.
   void Dismiss();
-  static QImage DrawTitlePicture();
+  static QImage DrawTitlePicture(qreal ratio);
 
   QLabel* Label1 = nullptr;
   QLabel* Label3 = nullptr;

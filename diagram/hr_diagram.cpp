@@ -23,6 +23,7 @@
 #include "model/stellar_model.h"
 #include "platform/file_names.h"
 #include "platform/message_dialog.h"
+#include "platform/widgets/device_pictures.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/hints.h"
 
@@ -52,18 +53,15 @@ QLabel* ReadoutLabel(QWidget* parent, const char* name, const QString& text, QPo
 
 void FillChecker(QPainter& painter, const QRect& r, const QColor& a, const QColor& b) {
   for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x) {
-      painter.setPen(((x + y) & 1) ? b : a);
-      painter.drawPoint(x, y);
-    }
+    for (int x = r.left(); x <= r.right(); ++x) painter.fillRect(QRect(x, y, 1, 1), ((x + y) & 1) ? b : a);
 }
 
-// The picture file for the temperature, or an empty pixmap when the file is missing or is
-// no picture that can be read.
-QPixmap StarPicture(const QString& folder, double t) {
+// The picture file for the temperature, enlarged to the ratio without smoothing, or an
+// empty pixmap when the file is missing or is no picture that can be read.
+QPixmap StarPicture(const QString& folder, double t, qreal ratio) {
   QImageReader reader(FilePathIn(folder, StarPictureFileOfTemperature(t)));
   const QImage image = reader.read();
-  return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+  return image.isNull() ? QPixmap() : QPixmap::fromImage(ScaledToRatio(image, ratio));
 }
 
 }  // namespace
@@ -125,18 +123,19 @@ void HrDiagram::CreatePicture() {
   lbHr->setAccessibleName(lbHr->text());
   lbHr->setMouseTracking(true);
 
-  HRdia = DiagramImage(this, "HRdia", MakeHRDiagramImage(), kDiagramOffset);
+  const qreal ratio = PictureRatio(this);
+  HRdia = DiagramImage(this, "HRdia", MakeHRDiagramImage(ratio), kDiagramOffset);
   HRdia->setAccessibleName(QStringLiteral("Hertzsprung-Russell Diagram"));
   HRdia->setMouseTracking(true);
-  HRStar = DiagramImage(this, "HRStar", MakeTemplateStarImage(), QPoint(344, 28));
+  HRStar = DiagramImage(this, "HRStar", MakeTemplateStarImage(ratio), QPoint(344, 28));
   HRStar->setAccessibleName(QStringLiteral("Star"));
   HRStar->hide();
-  Marker = DiagramImage(this, "Marker", MakeMarkerImage(), QPoint(184, 161));
+  Marker = DiagramImage(this, "Marker", MakeMarkerImage(ratio), QPoint(184, 161));
   Marker->setAccessibleName(QStringLiteral("Current star"));
   Marker->setMouseTracking(true);
-  XMark = DiagramImage(this, "XMark", MakeMarkImage(2, 10), QPoint(0, 271));
-  YMark1 = DiagramImage(this, "YMark1", MakeMarkImage(10, 1), QPoint(37, 0));
-  YMark2 = DiagramImage(this, "YMark2", MakeMarkImage(10, 1), QPoint(280, 0));
+  XMark = DiagramImage(this, "XMark", MakeMarkImage(2, 10, ratio), QPoint(0, 271));
+  YMark1 = DiagramImage(this, "YMark1", MakeMarkImage(10, 1, ratio), QPoint(37, 0));
+  YMark2 = DiagramImage(this, "YMark2", MakeMarkImage(10, 1, ratio), QPoint(280, 0));
   for (QLabel* mark : {XMark, YMark1, YMark2}) {
     mark->setAccessibleName(QStringLiteral("Pointer mark"));
     mark->hide();
@@ -166,7 +165,7 @@ void HrDiagram::CreatePointerPanel() {
   auto* Image1 = new QLabel(PN_CV);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(172, 6, 150, 80);
-  Image1->setPixmap(QPixmap::fromImage(MakeLegendImage()));
+  Image1->setPixmap(QPixmap::fromImage(MakeLegendImage(PictureRatio(this))));
   Image1->setAccessibleName(QStringLiteral("Kelvane Legend"));
 }
 
@@ -194,14 +193,13 @@ void HrDiagram::CreateInfoPanel() {
   LB_Rad = makeLabel("LB_Rad", 48, true);
 }
 
-QImage HrDiagram::MakeLegendImage() {
-  // Drawn once: every diagram of the run shows the same legend.
-  static const QImage legend = DrawLegendImage();
-  return legend;
+QImage HrDiagram::MakeLegendImage(qreal ratio) {
+  // Every diagram of the run shows the same legend.
+  return DrawnOnceAtOne(ratio, [](qreal r) { return DrawLegendImage(r); });
 }
 
-QImage HrDiagram::DrawLegendImage() {
-  QImage image(150, 80, QImage::Format_RGB32);
+QImage HrDiagram::DrawLegendImage(qreal ratio) {
+  QImage image = DeviceImage(QSize(150, 80), ratio);
   image.fill(Qt::black);
   QPainter painter(&image);
   QFont title = ArialFont(13, true);
@@ -218,7 +216,7 @@ QImage HrDiagram::DrawLegendImage() {
   painter.drawText(QRect(34, 38, 116, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Classical Cepheids"));
   const QImage diamonds[] = {StarDiamond(QColor(255, 0, 0)), StarDiamond(QColor(64, 160, 255), Qt::white),
                              StarDiamond(QColor(255, 255, 0))};
-  for (int i = 0; i < 3; ++i) painter.drawImage(4 + 9 * i, 61, diamonds[i]);
+  for (int i = 0; i < 3; ++i) painter.drawImage(4 + 9 * i, 61, ScaledToRatio(diamonds[i], ratio));
   painter.setPen(Qt::white);
   painter.drawText(QRect(34, 56, 116, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Plotted Stars"));
   return image;
@@ -353,11 +351,12 @@ void HrDiagram::PlacePlottedStar(double t, double mv, const QString& luminosityC
   // The template's mouse handlers and cross cursor; the name stays a hint even while the
   // window's hints are off.
   ConnectStarImage(image);
-  QPixmap picture = StarPicture(pictureFolder_, t);
+  const qreal ratio = PictureRatio(this);
+  QPixmap picture = StarPicture(pictureFolder_, t, ratio);
   if (picture.isNull()) picture = HRStar->pixmap();
-  if (picture.isNull()) picture = QPixmap::fromImage(MakeTemplateStarImage());
+  if (picture.isNull()) picture = QPixmap::fromImage(MakeTemplateStarImage(ratio));
   image->setPixmap(picture);
-  image->resize(picture.size());
+  image->resize(picture.deviceIndependentSize().toSize());
   image->move(column + 1, row - 3);
   image->show();
   image->raise();

@@ -72,8 +72,9 @@ class HrDiagram : public QWidget {
   bool radiusLinesShown() const { return radiusLines_; }
   bool kelvinScaleShown() const { return kelvinScale_; }
 
-  // The legend of the pointer readout: the regions' patterns and the star pictures, drawn once.
-  static QImage MakeLegendImage();
+  // The legend of the pointer readout: the regions' patterns and the star pictures, at a
+  // device pixel ratio.
+  static QImage MakeLegendImage(qreal ratio = 1.0);
 
  signals:
   // One of the five clicks on the diagram: the star under the last pointer position.
@@ -95,7 +96,7 @@ class HrDiagram : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  static QImage DrawLegendImage();
+  static QImage DrawLegendImage(qreal ratio);
   class LayerView;
   class DragWatcher;
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "model/numeric.h"
+#include "platform/widgets/device_pictures.h"
 #include "platform/widgets/fonts.h"
 
 namespace {
@@ -162,30 +163,38 @@ void DrawAxes(QPainter& p) {
 }
 
 // The frame and the ticks go on last: the scales are measured against them, so nothing
-// may cover them.
-void DrawFrameAndTicks(QImage& img) {
-  FillRows(img, kFrameLeft, kFrameRight, kFrameTop, kFrameTop, kWhite);
-  FillRows(img, kFrameLeft, kFrameRight, kFrameBottom, kFrameBottom, kWhite);
-  FillRows(img, kFrameLeft, kFrameLeft, kFrameTop, kFrameBottom, kWhite);
-  FillRows(img, kFrameRight, kFrameRight, kFrameTop, kFrameBottom, kWhite);
-  for (int row : kMagnitudeTickRows) FillRows(img, 37, 40, row, row, kWhite);
+// may cover them. Their one-pixel lines are one device pixel at any ratio, at the middle
+// of the picture pixel they stand on, and the ticks reach the frame.
+void DrawFrameAndTicks(QImage& img, qreal ratio) {
+  auto line = [ratio](int c) { return LineDevicePixel(c, ratio); };
+  auto first = [ratio](int c) { return FirstDevicePixel(c, ratio); };
+  auto last = [ratio](int c) { return LastDevicePixel(c, ratio); };
+  const int left = line(kFrameLeft), right = line(kFrameRight), top = line(kFrameTop), bottom = line(kFrameBottom);
+  FillRows(img, left, right, top, top, kWhite);
+  FillRows(img, left, right, bottom, bottom, kWhite);
+  FillRows(img, left, left, top, bottom, kWhite);
+  FillRows(img, right, right, top, bottom, kWhite);
+  for (int row : kMagnitudeTickRows) FillRows(img, left + 1, last(40), line(row), line(row), kWhite);
   for (int k = 0; k < kBrightnessTickCount; ++k) {
-    const int row = kBrightnessTickFirstRow + kBrightnessTickStep * k;
-    FillRows(img, 276, 278, row, row, kWhite);
+    const int row = line(kBrightnessTickFirstRow + kBrightnessTickStep * k);
+    FillRows(img, first(276), right - 1, row, row, kWhite);
   }
-  for (int column : kClassTickColumns) FillRows(img, column, column, 235, 238, kWhite);
+  for (int column : kClassTickColumns) FillRows(img, line(column), line(column), first(235), bottom - 1, kWhite);
 }
 
-QImage DrawHRDiagramImage() {
-  QImage img(kDiagramWidth, kDiagramHeight, QImage::Format_RGB32);
-  img.fill(Qt::black);
-  DrawRegions(img);
+QImage DrawHRDiagramImage(qreal ratio) {
+  // The regions are pixel patterns of the picture's own grid; the words, the labels and
+  // the lines are drawn at the device's.
+  QImage regions(kDiagramWidth, kDiagramHeight, QImage::Format_RGB32);
+  regions.fill(Qt::black);
+  DrawRegions(regions);
+  QImage img = ScaledToRatio(regions, ratio);
   {
     QPainter p(&img);
     DrawRegionWords(p);
     DrawAxes(p);
   }
-  DrawFrameAndTicks(img);
+  DrawFrameAndTicks(img, ratio);
   return img;
 }
 
@@ -197,10 +206,9 @@ QFont PictureFont(int pixels, bool bold) {
   return f;
 }
 
-QImage MakeHRDiagramImage() {
-  // Drawn once: every diagram of the run shows the same picture.
-  static const QImage picture = DrawHRDiagramImage();
-  return picture;
+QImage MakeHRDiagramImage(qreal ratio) {
+  // Every diagram of the run shows the same picture.
+  return DrawnOnceAtOne(ratio, [](qreal r) { return DrawHRDiagramImage(r); });
 }
 
 QImage MakeRegionWordsMask() {
@@ -219,7 +227,7 @@ QImage MakeRegionWordsMask() {
   return mask;
 }
 
-QImage MakeMarkerImage() {
+QImage MakeMarkerImage(qreal ratio) {
   QImage img(12, 11, QImage::Format_RGB32);
   img.fill(Qt::black);
   for (int y = 0; y < 11; ++y) {
@@ -227,22 +235,22 @@ QImage MakeMarkerImage() {
     Put(img, 6, y, kWhite);
   }
   for (int x = 0; x < 12; ++x) Put(img, x, 5, kWhite);
-  return img;
+  return ScaledToRatio(img, ratio);
 }
 
-QImage MakeMarkImage(int w, int h) {
-  QImage img(w, h, QImage::Format_RGB32);
+QImage MakeMarkImage(int w, int h, qreal ratio) {
+  QImage img = DeviceImage(QSize(w, h), ratio);
   img.fill(kGreen);
   return img;
 }
 
-QImage MakeTemplateStarImage() {
+QImage MakeTemplateStarImage(qreal ratio) {
   QImage img(7, 7, QImage::Format_RGB32);
   img.fill(Qt::black);
   const int widths[] = {1, 3, 5, 7, 5, 3, 1};
   for (int y = 0; y < 7; ++y)
     for (int x = 3 - widths[y] / 2; x <= 3 + widths[y] / 2; ++x) Put(img, x, y, kYellow);
-  return img;
+  return ScaledToRatio(img, ratio);
 }
 
 qint16 DiagramRowOfMv(double mv) { return RoundToInt16(8.4 * mv + 89 + 36); }

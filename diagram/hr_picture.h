@@ -20,19 +20,21 @@ inline constexpr int kMagnitudeTickRows[] = {47, 89, 131, 173, 215};
 inline constexpr int kClassTickColumns[] = {60, 110, 151, 180, 209, 238};
 inline constexpr int kBrightnessTickFirstRow = 25, kBrightnessTickStep = 21, kBrightnessTickCount = 11;
 
+// Each picture is drawn at a device pixel ratio (its size stays the logical one); at 1 it is
+// the picture the table describes, pixel for pixel.
 // The diagram: 350 x 272 on black with its frame, ticks, labels, axis titles and regions.
-QImage MakeHRDiagramImage();
+QImage MakeHRDiagramImage(qreal ratio = 1.0);
 // The regions' words ("Supergiants", "Main Sequence" ...) alone: white where their ink is,
 // black elsewhere, so that what is laid over the picture can keep clear of them.
 QImage MakeRegionWordsMask();
 // The picture's lettering: Arial at a size in pixels, without smoothing.
 QFont PictureFont(int pixels, bool bold = false);
 // The current-star marker: 12 x 11, black with a white cross (columns 5 and 6, row 5).
-QImage MakeMarkerImage();
+QImage MakeMarkerImage(qreal ratio = 1.0);
 // A solid green pointer mark of the given size.
-QImage MakeMarkImage(int w, int h);
+QImage MakeMarkImage(int w, int h, qreal ratio = 1.0);
 // The template star: a 7 x 7 yellow diamond on black.
-QImage MakeTemplateStarImage();
+QImage MakeTemplateStarImage(qreal ratio = 1.0);
 
 // The window row of magnitude mv: 8.4 mv + 89 + 36, rounded half away from zero.
 qint16 DiagramRowOfMv(double mv);

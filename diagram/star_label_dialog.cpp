@@ -7,20 +7,21 @@
 #include <QPushButton>
 
 #include "model/numeric.h"
+#include "platform/widgets/device_pictures.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_placement.h"
 
 namespace {
 
 // The OK button's glyph: a green tick.
-QIcon TickGlyph() {
-  QPixmap pm(24, 24);
+QPixmap TickGlyph(qreal ratio) {
+  QPixmap pm = DevicePixmap(QSize(24, 24), ratio);
   pm.fill(Qt::transparent);
   QPainter painter(&pm);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(QColor(0, 128, 0), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.drawPolyline(QPolygonF({QPointF(4, 13), QPointF(10, 19), QPointF(20, 5)}));
-  return QIcon(pm);
+  return pm;
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ StarLabelDialog::StarLabelDialog(CurrentStar& star, QWidget* parent)
   EB_PlotQuery->installEventFilter(this);
   LB_PlotQuery->setBuddy(EB_PlotQuery);
 
-  Query_Ok = new QPushButton(TickGlyph(), QStringLiteral("OK"), this);
+  Query_Ok = new QPushButton(RatioIcon(TickGlyph, PictureRatio(this)), QStringLiteral("OK"), this);
   Query_Ok->setObjectName(QStringLiteral("Query_Ok"));
   Query_Ok->setGeometry(256, 4, 49, 49);
   Query_Ok->setAccessibleName(QStringLiteral("OK"));

@@ -18,6 +18,7 @@
 
 #include "platform/file_names.h"
 #include "platform/message_dialog.h"
+#include "platform/widgets/device_pictures.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_placement.h"
 #include "setup/install_manifest.h"
@@ -109,7 +110,7 @@ void InstallerWindow::CreateTitle() {
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(-4, 0, 385, 245);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setPixmap(BackgroundPicture());
+  Image1->setPixmap(BackgroundPicture(PictureRatio(this)));
 
   QLabel* Label3 = SetupLabel(this, "Label3", QStringLiteral("Installing:"), ArialFont(19, false, true), Qt::blue,
                      QColor(Qt::black));
@@ -186,13 +187,14 @@ void InstallerWindow::CreatePathAndButtons() {
 
 InstallerWindow::~InstallerWindow() = default;
 
-QPixmap InstallerWindow::BackgroundPicture() {
-  QPixmap picture(382, 242);
+QPixmap InstallerWindow::BackgroundPicture(qreal ratio) {
+  const QSize size(382, 242);
+  QPixmap picture = DevicePixmap(size, ratio);
   QPainter p(&picture);
-  QLinearGradient gradient(0, 0, 0, picture.height() - 1);
+  QLinearGradient gradient(0, 0, 0, size.height() - 1);
   gradient.setColorAt(0.0, Qt::black);
   gradient.setColorAt(1.0, QColor(255, 0, 0));
-  p.fillRect(picture.rect(), gradient);
+  p.fillRect(QRect(QPoint(0, 0), size), gradient);
   return picture;
 }
 

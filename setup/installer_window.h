@@ -40,7 +40,7 @@ class InstallerWindow : public QWidget {
   void setDriveSpaceProbe(DriveSpaceProbe probe) { probe_ = std::move(probe); }
 
   // The picture behind the window: black at the top to red at the bottom.
-  static QPixmap BackgroundPicture();
+  static QPixmap BackgroundPicture(qreal ratio = 1.0);
 
  protected:
   void showEvent(QShowEvent* event) override;

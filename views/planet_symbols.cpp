@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/widgets/device_pictures.h"
+
 QColor PlanetSymbolColor(PlanetSymbol symbol) {
   switch (symbol) {
     case PlanetSymbol::Sun: return QColor(255, 255, 0);
@@ -15,8 +17,8 @@ QColor PlanetSymbolColor(PlanetSymbol symbol) {
   return Qt::white;
 }
 
-QImage PlanetSymbolImage(PlanetSymbol symbol) {
-  QImage image(13, 13, QImage::Format_RGB32);
+QImage PlanetSymbolImage(PlanetSymbol symbol, qreal ratio) {
+  QImage image = DeviceImage(QSize(13, 13), ratio);
   image.fill(Qt::black);
   QPainter p(&image);
   p.setPen(PlanetSymbolColor(symbol));

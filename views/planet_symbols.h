@@ -5,5 +5,6 @@
 
 enum class PlanetSymbol { Sun, Mercury, Venus, Earth, Mars, Jupiter, Saturn };
 
-QImage PlanetSymbolImage(PlanetSymbol symbol);
+// At a device pixel ratio; the size stays 13 x 13 logical pixels.
+QImage PlanetSymbolImage(PlanetSymbol symbol, qreal ratio = 1.0);
 QColor PlanetSymbolColor(PlanetSymbol symbol);

@@ -15,6 +15,7 @@
 
 #include "model/luminosity_class.h"
 #include "model/numeric.h"
+#include "platform/widgets/device_pictures.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/form_printer.h"
 #include "platform/widgets/screen_placement.h"
@@ -97,8 +98,8 @@ class PaintBox : public QWidget {
   std::function<void(QPainter&)> onPaint_;
 };
 
-QPixmap PrinterPicture() {
-  QPixmap pm(32, 32);
+QPixmap PrinterPicture(qreal ratio) {
+  QPixmap pm = DevicePixmap(QSize(32, 32), ratio);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setPen(Qt::black);
@@ -114,8 +115,8 @@ QPixmap PrinterPicture() {
   return pm;
 }
 
-QPixmap CheckMarkPicture() {
-  QPixmap pm(32, 32);
+QPixmap CheckMarkPicture(qreal ratio) {
+  QPixmap pm = DevicePixmap(QSize(32, 32), ratio);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
@@ -128,12 +129,12 @@ QPixmap CheckMarkPicture() {
   return pm;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QPixmap& picture,
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QPixmap (*picture)(qreal),
                         const QString& hint, QRect at) {
-  auto* button = new QPushButton(QIcon(picture), caption, parent);
+  auto* button = new QPushButton(RatioIcon(picture, PictureRatio(parent)), caption, parent);
   button->setObjectName(QLatin1String(name));
   button->setFont(ReportFont(true));
-  button->setIconSize(picture.size());
+  button->setIconSize(QSize(32, 32));
   button->setGeometry(at);
   button->setToolTip(hint);
   return button;
@@ -198,9 +199,9 @@ ReportWindow::ReportWindow(const CurrentStar& star, const CatalogueSession& cata
   }
   Cmt[0]->setFixedSize(kRemarkWidth, kRemarkHeight);  // the first line keeps its size; the others fit their text
 
-  PrintButton = MakeButton(page, "PrintButton", QStringLiteral("Print"), PrinterPicture(),
+  PrintButton = MakeButton(page, "PrintButton", QStringLiteral("Print"), PrinterPicture,
                            QStringLiteral("Print This Form"), QRect(10, 230, 96, 71));
-  CloseButton = MakeButton(page, "CloseButton", QStringLiteral("OK"), CheckMarkPicture(),
+  CloseButton = MakeButton(page, "CloseButton", QStringLiteral("OK"), CheckMarkPicture,
                            QStringLiteral("Return to Kelvane"), QRect(435, 230, 96, 71));
   CloseButton->setDefault(true);
   connect(PrintButton, &QPushButton::clicked, this, &ReportWindow::PrintButtonClick);

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "model/numeric.h"
+#include "platform/widgets/device_pictures.h"
 
 ScaleModelLayout LayoutScaleModel(double r) {
   ScaleModelLayout l;
@@ -41,9 +42,9 @@ ScaleModelLayout LayoutScaleModel(double r) {
   return l;
 }
 
-QImage RenderScaleModel(double r, double t) {
+QImage RenderScaleModel(double r, double t, qreal ratio) {
   const ScaleModelLayout l = LayoutScaleModel(r);
-  QImage image(kScaleModelWidth, kScaleModelDrawingHeight, QImage::Format_RGB32);
+  QImage image = DeviceImage(QSize(kScaleModelWidth, kScaleModelDrawingHeight), ratio);
   image.fill(Qt::black);
   QPainter canvas(&image);
   const QColor colour = StarDiscColor(t);

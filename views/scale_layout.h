@@ -30,5 +30,5 @@ ScaleModelLayout LayoutScaleModel(double r);
 
 // The drawing area (370 x 308) for a star of radius r and temperature t: black, the star's
 // disc in its colour, the orbits drawn with an inverting pen. The symbols are not part of
-// it (they are child images on top).
-QImage RenderScaleModel(double r, double t);
+// it (they are child images on top). Drawn at a device pixel ratio.
+QImage RenderScaleModel(double r, double t, qreal ratio = 1.0);

@@ -8,6 +8,7 @@
 #include <QShowEvent>
 
 #include "model/readouts.h"
+#include "platform/widgets/device_pictures.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/screen_placement.h"
 #include "views/scale_layout.h"
@@ -16,7 +17,7 @@ namespace {
 QLabel* MakeSymbol(QWidget* parent, const char* name, const QString& hint, PlanetSymbol symbol) {
   auto* image = new QLabel(parent);
   image->setObjectName(QLatin1String(name));
-  image->setPixmap(QPixmap::fromImage(PlanetSymbolImage(symbol)));
+  image->setPixmap(QPixmap::fromImage(PlanetSymbolImage(symbol, PictureRatio(parent))));
   image->setFixedSize(13, 13);
   image->setToolTip(hint);
   image->setAccessibleName(hint);
@@ -111,7 +112,7 @@ void ScaleModelView::paintEvent(QPaintEvent*) {
 }
 
 void ScaleModelView::FormPaint(QPainter& canvas) {
-  canvas.drawImage(0, 0, RenderScaleModel(star_.StarRadius, star_.StarTemperature));
+  canvas.drawImage(0, 0, RenderScaleModel(star_.StarRadius, star_.StarTemperature, PictureRatio(this)));
 }
 
 void ScaleModelView::ShowStar() {

@@ -20,6 +20,7 @@
 #include "model/numeric.h"
 #include "model/spectral_scale.h"
 #include "platform/message_dialog.h"
+#include "platform/widgets/device_pictures.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/screen_placement.h"
@@ -42,8 +43,8 @@ const QString kNotNumeric = QStringLiteral("Enter only numeric data.");
 constexpr NumberLimits kMagnitudeLimits{kCatalogueMinMv, 5, 2, kCatalogueMaxMv, 5, 2};
 
 // The save button's picture: a blue diskette.
-QIcon SaveGlyph() {
-  QPixmap pm(16, 16);
+QPixmap SaveGlyph(qreal ratio) {
+  QPixmap pm = DevicePixmap(QSize(16, 16), ratio);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setPen(QColor(0, 0, 128));
@@ -53,7 +54,7 @@ QIcon SaveGlyph() {
   p.drawRect(4, 2, 7, 5);
   p.setBrush(QColor(192, 192, 192));
   p.drawRect(4, 10, 7, 4);
-  return QIcon(pm);
+  return pm;
 }
 
 // A control of the layout, named, at its place.
@@ -136,7 +137,7 @@ void DataEntryDialog::CreateFields() {
 }
 
 void DataEntryDialog::CreateButtons() {
-  SaveButton = Place<QPushButton>(this, "SaveButton", {8, 229, 105, 28}, SaveGlyph(), QStringLiteral("Save"));
+  SaveButton = Place<QPushButton>(this, "SaveButton", {8, 229, 105, 28}, RatioIcon(SaveGlyph, PictureRatio(this)), QStringLiteral("Save"));
   SetTextColour(SaveButton, Qt::blue);
   ClearButton = Place<QPushButton>(this, "ClearButton", {166, 229, 105, 28}, QStringLiteral("Clear"));
   CancelButton = Place<QPushButton>(this, "CancelButton", {324, 229, 105, 28}, QStringLiteral("Exit"));

@@ -40,7 +40,7 @@ QLabel* MakePictureLabel(QWidget* parent, const char* name, const QImage& pictur
   auto* label = new QLabel(parent);
   label->setObjectName(QLatin1String(name));
   label->setPixmap(QPixmap::fromImage(picture));
-  label->setGeometry(QRect(at, picture.size()));
+  label->setGeometry(QRect(at, picture.deviceIndependentSize().toSize()));
   return label;
 }
 

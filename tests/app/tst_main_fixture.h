@@ -91,4 +91,11 @@ class MainWindowFixture : public ProgramFixture {
         QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
   }
+
+  // A giant entered and confirmed, so that the scale model is offered.
+  void enterGiant() {
+    type("EB_Temp", "3400");
+    type("EB_Bri", "1000");
+    QTest::keyClick(find("EB_Bri"), Qt::Key_Return);
+  }
 };

@@ -10,6 +10,7 @@
 #include "platform/file_names.h"
 #include "platform/hourglass_cursor.h"
 #include "platform/message_dialog.h"
+#include "platform/widgets/device_pictures.h"
 #include "platform/widgets/kelvane_application.h"
 
 class ThrowingButton : public QPushButton {
@@ -40,6 +41,45 @@ class TestPlatform : public QObject {
     QFETCH(int, kind);
     QFETCH(QString, title);
     QCOMPARE(MessageTitle(MsgKind(kind)), title);
+  }
+
+  void devicePixelsOfALogicalPixel_data() {
+    QTest::addColumn<int>("c");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("line");
+    QTest::newRow("1x") << 36 << 1.0 << 36 << 36 << 36;
+    QTest::newRow("2x") << 36 << 2.0 << 72 << 73 << 73;
+    QTest::newRow("3x") << 5 << 3.0 << 15 << 17 << 16;
+    QTest::newRow("1.25x, one device pixel") << 1 << 1.25 << 1 << 2 << 1;
+    QTest::newRow("1.25x, two device pixels") << 3 << 1.25 << 3 << 4 << 4;
+    QTest::newRow("1.5x") << 239 << 1.5 << 358 << 359 << 359;
+  }
+  void devicePixelsOfALogicalPixel() {
+    QFETCH(int, c);
+    QFETCH(qreal, ratio);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, line);
+    QCOMPARE(FirstDevicePixel(c, ratio), first);
+    QCOMPARE(LastDevicePixel(c, ratio), last);
+    QCOMPARE(LineDevicePixel(c, ratio), line);
+  }
+
+  // Enlarged without smoothing: blocks of the picture's own colours, the ratio set.
+  void scaledToRatioKeepsThePixels() {
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    picture.setPixelColor(1, 0, Qt::white);
+    picture.setPixelColor(2, 1, Qt::red);
+    QCOMPARE(ScaledToRatio(picture, 1.0), picture);
+    const QImage twice = ScaledToRatio(picture, 2.0);
+    QCOMPARE(twice.size(), QSize(6, 4));
+    QCOMPARE(twice.devicePixelRatio(), 2.0);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 6; ++x) QCOMPARE(twice.pixel(x, y), picture.pixel(x / 2, y / 2));
+    QCOMPARE(DeviceImage(QSize(350, 272), 1.25).size(), QSize(438, 340));
   }
 
   void recorderRecordsAndAnswersInOrder() {

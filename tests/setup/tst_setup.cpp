@@ -132,6 +132,31 @@ class TestSetupWindow : public QObject {
     QApplication::setQuitOnLastWindowClosed(false);
   }
 
+  void backgroundDrawnAtTheRatio_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("devicePixels");
+    QTest::newRow("1x") << 1.0 << QSize(382, 242);
+    QTest::newRow("1.25x") << 1.25 << QSize(478, 303);
+    QTest::newRow("2x") << 2.0 << QSize(764, 484);
+  }
+  // As many device pixels as the ratio asks, with the gradient running over all of them:
+  // at 2x the two device rows of one window row are not the same colour everywhere.
+  void backgroundDrawnAtTheRatio() {
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, devicePixels);
+    const QPixmap picture = InstallerWindow::BackgroundPicture(ratio);
+    QCOMPARE(picture.size(), devicePixels);
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    const QImage image = picture.toImage();
+    QCOMPARE(image.pixelColor(10, 0), QColor(Qt::black));
+    QVERIFY(image.pixelColor(10, image.height() - 1).red() > 250);
+    int rows = 0;
+    for (int y = 0; y + 1 < image.height(); ++y)
+      if (image.pixel(10, y) != image.pixel(10, y + 1)) ++rows;
+    // Each device row a step of its own where the ratio gives it room.
+    QVERIFY2(rows > 0.8 * qMin(255, image.height() - 1), qPrintable(QString::number(rows)));
+  }
+
   void windowAsItStands() {
     SetupWorld world;
     MessageRecorder rec;

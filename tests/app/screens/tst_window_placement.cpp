@@ -44,13 +44,6 @@ class NoPrintDialog {
  private:
   PrintDialogHook previous_;
 };
-
-// A giant, so that the scale model is offered.
-void EnterGiant(MainWindowFixture& f) {
-  f.type("EB_Temp", "3400");
-  f.type("EB_Bri", "1000");
-  QTest::keyClick(f.find("EB_Bri"), Qt::Key_Return);
-}
 }  // namespace
 
 class TestWindowPlacement : public QObject {
@@ -116,7 +109,7 @@ void TestWindowPlacement::everyWindowOpensOnTheScreen() {
                          Modal{"report by Info", &As<QDialog>(p.report()), "InfoButton"},
                          Modal{"label dialog", &As<QDialog>(p.query()), "PlotButton"}}) {
     if (window != QLatin1String(m.row)) continue;
-    if (m.dialog == &p.scaleModel()) EnterGiant(f);
+    if (m.dialog == &p.scaleModel()) f.enterGiant();
     bool looked = false;
     QTimer::singleShot(50, [&] {
       looked = QApplication::activeModalWidget() == m.dialog && OnScreen(*m.dialog, where);
