@@ -453,8 +453,5 @@ void MainWindow::ExportPlotted1Click() { csvFiles_.ExportPlotted(ui_.diagram->pl
 void MainWindow::ExportCatalogue1Click() { csvFiles_.ExportCatalogue(catalogue_); }
 
 void MainWindow::ImportCatalogue1Click() {
-  csvFiles_.ImportCatalogue(catalogue_, [this] {
-    CatalogueChanged();
-    emit catalogueChanged();
-  });
+  csvFiles_.ImportCatalogue(catalogue_, [this] { emit catalogueChanged(); });
 }
