@@ -168,6 +168,27 @@ void BM_PaintCatalogueLayer(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintCatalogueLayer)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The diagram drawn with its radius lines and kelvin scale on, as every repaint of it does.
+void BM_PaintRadiusLinesAndKelvinScale(benchmark::State& state) {
+  BenchDir dir(0);
+  MessageRecorder messages;
+  MainWindow& w = dir.main();
+  w.show();
+  QCoreApplication::processEvents();
+  ControlOf<QAction>(w, "ShowRadiusLines1")->trigger();
+  ControlOf<QAction>(w, "ShowKelvinScale1")->trigger();
+  HrDiagram& diagram = Diagram(w);
+  QImage image(diagram.size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    diagram.render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  // The 40,000 K tick hangs from the frame's top edge, in white.
+  const QRgb tick = image.pixel(kDiagramOffset + QPoint(44, 8));
+  if (messages.count() != 0 || tick != 0xffffffff) state.SkipWithError("the scales were not drawn");
+}
+BENCHMARK(BM_PaintRadiusLinesAndKelvinScale)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
