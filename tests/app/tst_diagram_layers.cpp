@@ -147,14 +147,37 @@ class TestDiagramLayers : public QObject {
   }
 
   // With every option of the diagram on (over the starter catalogue, so that a layer of
-  // its stars has some), the title and the axis labels stay exactly as they were.
+  // its stars has some) and a star set plotted, the title and the axis labels stay exactly
+  // as they were.
+  void everythingOnKeepsClearOfTitleAndAxisLabels_data() {
+    QTest::addColumn<QString>("set");  // the star set dialog's choice
+    QTest::newRow("brightest stars") << "RB_Set_brightest";
+    QTest::newRow("nearest stars") << "RB_Set_nearest";
+  }
   void everythingOnKeepsClearOfTitleAndAxisLabels() {
+    QFETCH(QString, set);
     ProgramFixture f(ProgramFixture::Pictures::Staged);
-    QVERIFY(QFile::copy(QDir(RunDir()).filePath("hrdata.dat"), f.path("hrdata.dat")));
+    for (const char* file : {"hrdata.dat", "brightest.dat", "nearest.dat"})
+      QVERIFY(QFile::copy(QDir(RunDir()).filePath(QLatin1String(file)), f.path(QLatin1String(file))));
     QVERIFY(f.showMain());
     f.main().activateWindow();
     QApplication::setActiveWindow(&f.main());
     const QImage off = DiagramShot(f.main());
+    // File, Plot Star Set: the set chosen and OK.
+    if (f.main().findChild<QAction*>("PlotStarSet1")) {
+      ChooseByKeys(&f.main(), {Qt::Key_F, Qt::Key_T});
+      QWidget& dialog = f.program().starSet();
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      auto* choice = dialog.findChild<QAbstractButton*>(set);
+      QVERIFY(choice);
+      QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
+      QTest::mouseClick(dialog.findChild<QAbstractButton*>("OkButton"), Qt::LeftButton);
+      QVERIFY(!dialog.isVisible());
+      f.main().activateWindow();
+      QApplication::setActiveWindow(&f.main());
+      QVERIFY(QTest::qWaitForWindowActive(&f.main()));
+      QVERIFY2(DiagramShot(f.main()) != off, "the set shows nothing");
+    }
     int on = 0;
     for (const DiagramOption& option : kDiagramOptions) {
       auto* item = f.main().findChild<QAction*>(option.name);

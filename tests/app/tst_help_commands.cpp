@@ -151,6 +151,7 @@ class TestHelpCommands : public QObject {
     QTest::addColumn<QString>("topic");
     QTest::newRow("radius lines") << "ShowRadiusLines1" << int(Qt::Key_L) << true << "DIAGRAM_LAYERS";
     QTest::newRow("kelvin scale") << "ShowKelvinScale1" << int(Qt::Key_K) << true << "DIAGRAM_LAYERS";
+    QTest::newRow("catalogue stars") << "PlotCatalogue1" << int(Qt::Key_C) << true << "DIAGRAM_LAYERS";
     QTest::newRow("nothing laid over") << "" << 0 << true << "SPECTRAL_CLASSES";
     QTest::newRow("pointer elsewhere") << "ShowRadiusLines1" << int(Qt::Key_L) << false << "SPECTRAL_CLASSES";
   }
