@@ -9,12 +9,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <algorithm>
 
+#include "diagram/diagram_layers.h"
 #include "diagram/hr_picture.h"
-#include "diagram/kelvin_scale.h"
 #include "diagram/plot_entry.h"
-#include "diagram/radius_lines.h"
 #include "diagram/reference_stars.h"
 #include "diagram/star_diamond.h"
 #include "model/luminosity_class.h"
@@ -51,11 +49,6 @@ QLabel* ReadoutLabel(QWidget* parent, const char* name, const QString& text, QPo
   return label;
 }
 
-void FillChecker(QPainter& painter, const QRect& r, const QColor& a, const QColor& b) {
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x) painter.fillRect(QRect(x, y, 1, 1), ((x + y) & 1) ? b : a);
-}
-
 // The picture file for the temperature, enlarged to the ratio without smoothing, or an
 // empty pixmap when the file is missing or is no picture that can be read.
 QPixmap StarPicture(const QString& folder, double t, qreal ratio) {
@@ -79,23 +72,6 @@ class HrDiagram::DragWatcher : public QObject {
 bool HrDiagram::IsDiagramPiece(const QObject* o) const {
   return o == HRdia || o == Marker || o == XMark || o == YMark1 || o == YMark2;
 }
-
-// The layers above the picture: transparent, and no target of the mouse.
-class HrDiagram::LayerView : public QWidget {
- public:
-  using QWidget::QWidget;
-  std::vector<Layer> layers;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    for (const Layer& layer : layers) {
-      painter.save();
-      layer(painter);
-      painter.restore();
-    }
-  }
-};
 
 HrDiagram::HrDiagram(const QString& pictureFolder, QWidget* host) : QWidget(host), pictureFolder_(pictureFolder) {
   setObjectName(QStringLiteral("HrDiagram"));
@@ -193,100 +169,37 @@ void HrDiagram::CreateInfoPanel() {
   LB_Rad = makeLabel("LB_Rad", 48, true);
 }
 
-QImage HrDiagram::MakeLegendImage(qreal ratio) {
-  // Every diagram of the run shows the same legend.
-  return DrawnOnceAtOne(ratio, [](qreal r) { return DrawLegendImage(r); });
-}
+QImage HrDiagram::MakeLegendImage(qreal ratio) { return MakePointerLegendImage(ratio); }
 
-QImage HrDiagram::DrawLegendImage(qreal ratio) {
-  QImage image = DeviceImage(QSize(150, 80), ratio);
-  image.fill(Qt::black);
-  QPainter painter(&image);
-  QFont title = ArialFont(13, true);
-  title.setUnderline(true);
-  painter.setFont(title);
-  painter.setPen(Qt::white);
-  painter.drawText(QRect(0, 2, 150, 16), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Kelvane Legend"));
-
-  painter.setFont(ArialFont(11));
-  FillChecker(painter, QRect(6, 25, 22, 5), QColor(0, 255, 0), QColor(0, 128, 0));
-  FillChecker(painter, QRect(6, 43, 22, 5), QColor(255, 255, 0), QColor(192, 192, 192));
-  painter.setPen(Qt::white);
-  painter.drawText(QRect(34, 20, 116, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("RR Lyr Stars"));
-  painter.drawText(QRect(34, 38, 116, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Classical Cepheids"));
-  const QImage diamonds[] = {StarDiamond(QColor(255, 0, 0)), StarDiamond(QColor(64, 160, 255), Qt::white),
-                             StarDiamond(QColor(255, 255, 0))};
-  for (int i = 0; i < 3; ++i) painter.drawImage(4 + 9 * i, 61, ScaledToRatio(diamonds[i], ratio));
-  painter.setPen(Qt::white);
-  painter.drawText(QRect(34, 56, 116, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Plotted Stars"));
-  return image;
+DiagramLayers& HrDiagram::Layers() {
+  if (!layers_) layers_ = new DiagramLayers(this, HRdia->geometry(), HRStar);
+  return *layers_;
 }
 
 void HrDiagram::addLayer(Layer layer, LayerHint hint) {
-  if (!layers_) {
-    layers_ = new LayerView(this);
-    layers_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    layers_->setGeometry(HRdia->geometry());
-    layers_->stackUnder(HRStar);
-    layers_->show();
-  }
-  layers_->layers.push_back(std::move(layer));
-  layers_->update();
-  if (hint) {
-    layerHints_.push_back(std::move(hint));
-    KeepOwnHint(HRdia);
-  }
+  const bool hinted = bool(hint);
+  Layers().add(std::move(layer), std::move(hint));
+  if (hinted) KeepOwnHint(HRdia);
 }
 
 void HrDiagram::updateLayers() {
   if (layers_) layers_->update();
 }
 
-bool HrDiagram::ShowLayerHint(const QHelpEvent& event) {
-  QStringList texts;
-  // The layer drawn last lies on top: its stars are named first.
-  for (auto it = layerHints_.rbegin(); it != layerHints_.rend(); ++it)
-    if (const QString text = (*it)(event.pos()); !text.isEmpty()) texts << text;
-  if (texts.isEmpty()) {
-    QToolTip::hideText();
-    return false;
-  }
-  // The hint goes as soon as the pointer leaves the stars it names.
-  QToolTip::showText(event.globalPos(), texts.join(QLatin1Char('\n')), HRdia, QRect(event.pos() - QPoint(2, 2), QSize(5, 5)));
-  return true;
-}
-
-void HrDiagram::AddScalesLayer() {
-  if (scalesLayerAdded_) return;
-  scalesLayerAdded_ = true;
-  addLayer(
-      [this](QPainter& painter) {
-        if (radiusLines_) PaintRadiusLines(painter);
-        // Above the lines: its labels' black backing hides a line that passes under them.
-        if (kelvinScale_) PaintKelvinScale(painter);
-      },
-      [this](QPoint at) {
-        if (radiusLines_)
-          for (const RadiusLineLabel& label : RadiusLineLabels())
-            if (label.box.contains(at)) return RadiusLineHint(label.radius);
-        return QString();
-      });
-  // The scales are the ground the stars' layers stand on, whichever showed first.
-  std::rotate(layers_->layers.begin(), layers_->layers.end() - 1, layers_->layers.end());
-  std::rotate(layerHints_.begin(), layerHints_.end() - 1, layerHints_.end());
-}
-
+// The scales' layer has a hint: the radius lines name their radii.
 void HrDiagram::showRadiusLines(bool shown) {
-  radiusLines_ = shown;
-  AddScalesLayer();
-  updateLayers();
+  Layers().showRadiusLines(shown);
+  KeepOwnHint(HRdia);
 }
 
 void HrDiagram::showKelvinScale(bool shown) {
-  kelvinScale_ = shown;
-  AddScalesLayer();
-  updateLayers();
+  Layers().showKelvinScale(shown);
+  KeepOwnHint(HRdia);
 }
+
+bool HrDiagram::radiusLinesShown() const { return layers_ && layers_->radiusLinesShown(); }
+
+bool HrDiagram::kelvinScaleShown() const { return layers_ && layers_->kelvinScaleShown(); }
 
 // --- the stars --------------------------------------------------------------------------
 
@@ -545,8 +458,8 @@ bool HrDiagram::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     case QEvent::ToolTip:
-      if (watched == HRdia && !layerHints_.empty()) {
-        if (!ShowLayerHint(*static_cast<QHelpEvent*>(event))) event->ignore();
+      if (watched == HRdia && layers_ && layers_->hasHints()) {
+        if (!layers_->showHint(*static_cast<QHelpEvent*>(event), HRdia)) event->ignore();
         return true;
       }
       break;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "diagram/diagram_layers.h"
 #include "diagram/star_list.h"
 #include "model/plotted_stars_csv.h"
 #include "model/spectral_scale.h"
@@ -57,10 +58,10 @@ class HrDiagram : public QWidget {
 
   // A layer drawn above the picture and below the marker and the stars, in picture
   // coordinates; layers are drawn in the order added and take no mouse events.
-  using Layer = std::function<void(QPainter& painter)>;
+  using Layer = DiagramLayers::Layer;
   // What a layer says of the point `at` (picture coordinates) in the picture's hint; empty
   // for nothing. Such hints show whatever the window's hint setting, as star names do.
-  using LayerHint = std::function<QString(QPoint at)>;
+  using LayerHint = DiagramLayers::LayerHint;
   void addLayer(Layer layer, LayerHint hint = {});
   // Draws the layers again, after what they show has changed.
   void updateLayers();
@@ -69,8 +70,8 @@ class HrDiagram : public QWidget {
   // hidden.
   void showRadiusLines(bool shown);
   void showKelvinScale(bool shown);
-  bool radiusLinesShown() const { return radiusLines_; }
-  bool kelvinScaleShown() const { return kelvinScale_; }
+  bool radiusLinesShown() const;
+  bool kelvinScaleShown() const;
 
   // The legend of the pointer readout: the regions' patterns and the star pictures, at a
   // device pixel ratio.
@@ -96,14 +97,11 @@ class HrDiagram : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  static QImage DrawLegendImage(qreal ratio);
-  class LayerView;
   class DragWatcher;
 
   void CreatePicture();
-  // The radius lines and the kelvin scale, as one layer added the first time either shows,
-  // beneath every other layer.
-  void AddScalesLayer();
+  // The layers over the picture, made when the first is added or a scale first shows.
+  DiagramLayers& Layers();
   // Gives a star image the mouse handlers and the cross cursor of the template HRStar.
   void ConnectStarImage(QWidget* image);
   // Makes the image of a plotted (or reference) star and records its entry.
@@ -123,8 +121,6 @@ class HrDiagram : public QWidget {
   void YMark2Click();
   void MarkerMouseMove();
   void lbHrMouseMove();
-  // The hint of the layers at a point of the picture; false when they have none for it.
-  bool ShowLayerHint(const QHelpEvent& event);
   // The pointer moved with the button held since a press on the diagram.
   void DiagramDragMove(QPoint global);
   void EndDrag(bool cancelled);
@@ -149,11 +145,7 @@ class HrDiagram : public QWidget {
   QLabel* LB_PlotMv = nullptr;
   QLabel* LB_PlotT = nullptr;
   QLabel* LB_Rad = nullptr;
-  LayerView* layers_ = nullptr;
-  std::vector<LayerHint> layerHints_;
-  bool radiusLines_ = false;
-  bool kelvinScale_ = false;
-  bool scalesLayerAdded_ = false;
+  DiagramLayers* layers_ = nullptr;
   // Plot entries of the user's stars and of the reference stars, each owning its image.
   StarList PlotList;
   StarList ReferenceList;

@@ -5,6 +5,7 @@
 #include <QVector>
 #include <initializer_list>
 
+#include "diagram/star_diamond.h"
 #include "model/numeric.h"
 #include "platform/widgets/device_pictures.h"
 #include "platform/widgets/fonts.h"
@@ -198,6 +199,35 @@ QImage DrawHRDiagramImage(qreal ratio) {
   return img;
 }
 
+void FillChecker(QPainter& painter, const QRect& r, const QColor& a, const QColor& b) {
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) painter.fillRect(QRect(x, y, 1, 1), ((x + y) & 1) ? b : a);
+}
+
+QImage DrawPointerLegendImage(qreal ratio) {
+  QImage image = DeviceImage(QSize(150, 80), ratio);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  QFont title = ArialFont(13, true);
+  title.setUnderline(true);
+  painter.setFont(title);
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(0, 2, 150, 16), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Kelvane Legend"));
+
+  painter.setFont(ArialFont(11));
+  FillChecker(painter, QRect(6, 25, 22, 5), QColor(0, 255, 0), QColor(0, 128, 0));
+  FillChecker(painter, QRect(6, 43, 22, 5), QColor(255, 255, 0), QColor(192, 192, 192));
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(34, 20, 116, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("RR Lyr Stars"));
+  painter.drawText(QRect(34, 38, 116, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Classical Cepheids"));
+  const QImage diamonds[] = {StarDiamond(QColor(255, 0, 0)), StarDiamond(QColor(64, 160, 255), Qt::white),
+                             StarDiamond(QColor(255, 255, 0))};
+  for (int i = 0; i < 3; ++i) painter.drawImage(4 + 9 * i, 61, ScaledToRatio(diamonds[i], ratio));
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(34, 56, 116, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Plotted Stars"));
+  return image;
+}
+
 }  // namespace
 
 QFont PictureFont(int pixels, bool bold) {
@@ -225,6 +255,11 @@ QImage MakeRegionWordsMask() {
     for (int x = 0; x < kDiagramWidth; ++x)
       mask.setPixelColor(x, y, words.pixelColor(x, y) == blank ? Qt::black : Qt::white);
   return mask;
+}
+
+QImage MakePointerLegendImage(qreal ratio) {
+  // Every diagram of the run shows the same legend.
+  return DrawnOnceAtOne(ratio, [](qreal r) { return DrawPointerLegendImage(r); });
 }
 
 QImage MakeMarkerImage(qreal ratio) {

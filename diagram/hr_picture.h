@@ -29,6 +29,9 @@ QImage MakeHRDiagramImage(qreal ratio = 1.0);
 QImage MakeRegionWordsMask();
 // The picture's lettering: Arial at a size in pixels, without smoothing.
 QFont PictureFont(int pixels, bool bold = false);
+// The legend of the pointer readout: the two variable stars' patterns and the star
+// pictures, 150 x 80 on black.
+QImage MakePointerLegendImage(qreal ratio = 1.0);
 // The current-star marker: 12 x 11, black with a white cross (columns 5 and 6, row 5).
 QImage MakeMarkerImage(qreal ratio = 1.0);
 // A solid green pointer mark of the given size.

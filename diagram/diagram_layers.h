@@ -1,0 +1,44 @@
+#pragma once
+// What is laid over the H-R diagram's picture: a transparent widget that takes no mouse
+// events and paints its layers in the order added, the radius lines and the kelvin scale as
+// one layer beneath the others; each layer may name what lies under a point in a hint.
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QHelpEvent;
+class QPainter;
+
+class DiagramLayers : public QWidget {
+ public:
+  using Layer = std::function<void(QPainter& painter)>;
+  using LayerHint = std::function<QString(QPoint at)>;
+
+  // Covers `geometry` of `parent` (the picture's), just beneath `above`.
+  DiagramLayers(QWidget* parent, const QRect& geometry, QWidget* above);
+
+  void add(Layer layer, LayerHint hint);
+  bool hasHints() const { return !hints_.empty(); }
+  // The hint of every layer at the event's point, shown over `picture`, the topmost layer's
+  // first; false when none has one.
+  bool showHint(const QHelpEvent& event, QWidget* picture) const;
+
+  // Both start hidden; the first to show adds their layer.
+  void showRadiusLines(bool shown);
+  void showKelvinScale(bool shown);
+  bool radiusLinesShown() const { return radiusLines_; }
+  bool kelvinScaleShown() const { return kelvinScale_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void AddScales();
+
+  std::vector<Layer> layers_;
+  std::vector<LayerHint> hints_;
+  bool radiusLines_ = false;
+  bool kelvinScale_ = false;
+  bool scalesAdded_ = false;
+};
