@@ -371,9 +371,14 @@ void HrDiagram::hidePointerReadout() { PN_CV->hide(); }
 
 // --- dragging the star ------------------------------------------------------------------
 
-void HrDiagram::DiagramDragMove(QPoint global) {
+void HrDiagram::DiagramDragMove(QWidget* pressed, QPoint global) {
   if (!dragging_) {
     if (global == pressedAt_) return;
+    // A press on a star shows its information; only a clear move makes it a drag, which
+    // the information then makes way for.
+    const bool onStar = pressed->property("kvnStarImage").toBool();
+    if (onStar && (global - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return;
+    if (onStar) HRStarMouseUp(pressed);
     dragging_ = true;
     // Escape and the window's deactivation reach the drag wherever the focus is.
     qApp->installEventFilter(dragWatch_);
@@ -465,9 +470,9 @@ bool HrDiagram::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::MouseMove: {
       auto* me = static_cast<QMouseEvent*>(event);
-      if (pressedOn_ && watched == pressedOn_ && IsDiagramPiece(watched)) {
+      if (pressedOn_ && watched == pressedOn_ && (IsDiagramPiece(watched) || watched->property("kvnStarImage").toBool())) {
         if (me->buttons() & Qt::LeftButton) {
-          DiagramDragMove(me->globalPosition().toPoint());
+          DiagramDragMove(pressedOn_, me->globalPosition().toPoint());
           if (dragging_) return true;
         } else {
           // The release went elsewhere: the press is over.

@@ -80,10 +80,10 @@ class HrDiagram : public QWidget {
  signals:
   // One of the five clicks on the diagram: the star under the last pointer position.
   void pointClicked(double t, double mv);
-  // A press on the diagram that moves drags the star: first dragStarted, then at every
-  // position inside the active area the star under the pointer, as a click there gives.
-  // Escape before the release cancels the drag (the star is to go back); the release, or
-  // the window losing the focus, ends it where it is.
+  // A press on the diagram that moves (from a star: by the drag distance) drags the current
+  // star: first dragStarted, then at every position inside the active area the star under
+  // the pointer, as a click there gives. Escape before the release cancels the drag (the
+  // star is to go back); the release, or the window losing the focus, ends it where it is.
   void dragStarted();
   void pointDragged(double t, double mv);
   void dragCancelled();
@@ -121,8 +121,8 @@ class HrDiagram : public QWidget {
   void YMark2Click();
   void MarkerMouseMove();
   void lbHrMouseMove();
-  // The pointer moved with the button held since a press on the diagram.
-  void DiagramDragMove(QPoint global);
+  // The pointer moved with the button held since a press on the diagram or a star.
+  void DiagramDragMove(QWidget* pressed, QPoint global);
   void EndDrag(bool cancelled);
   bool DragWatch(QObject* watched, QEvent* event);
   // The picture, the marker and the marks: a click on any is a click on the diagram.

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "model/spectral_scale.h"
+#include "platform/widgets/hints.h"
 #include "shown_star.h"
 #include "views/size_layout.h"
 #include "tests/support/program_fixture.h"
@@ -64,7 +65,7 @@ class TestPointer : public QObject {
   void drag();
   void pressAndReleaseIsTheClick_data();
   void pressAndReleaseIsTheClick();
-  void pressOnAStarIsNoDrag();
+  void pressOnAStar();
   void dragEndsEarly_data();
   void dragEndsEarly();
 };
@@ -458,24 +459,54 @@ void TestPointer::pressAndReleaseIsTheClick() {
   QCOMPARE(titles[1], titles[0]);
 }
 
-// A press on a star image shows its information while held, moving or not: no drag.
-void TestPointer::pressOnAStarIsNoDrag() {
+// A press on a star shows its information while held; a move within the drag distance
+// leaves it so, a longer one drags the current star from there, the information giving
+// way and the window's hints coming back.
+void TestPointer::pressOnAStar() {
   ProgramFixture f;
   QVERIFY(f.showMain());
   MainWindow& w = f.main();
+  auto* picture = ControlOf<QLabel>(w, "HRdia");
   const ShownStar before = ShownStar::Of(w);
   QLabel* vega = f.imageWithHint(QStringLiteral("Vega"));
   QVERIFY(vega);
   QSignalSpy started(&Diagram(w), &HrDiagram::dragStarted);
-  QTest::mousePress(vega, Qt::LeftButton, {}, QPoint(3, 3));
+  QSignalSpy clicked(&Diagram(w), &HrDiagram::pointClicked);
+  const QPoint pressAt(3, 3);
+  QTest::mousePress(vega, Qt::LeftButton, {}, pressAt);
   QVERIFY(ControlShown(w, "PN_HRInfo"));
   QCOMPARE(ControlText(w, "LB_PlotName"), QStringLiteral("Vega"));
-  for (const QPoint& at : {QPoint(10, 3), QPoint(40, 60), QPoint(-30, 5)}) QTest::mouseMove(vega, at);
-  QVERIFY(ControlShown(w, "PN_HRInfo"));
-  QTest::mouseRelease(vega, Qt::LeftButton, {}, QPoint(-30, 5));
-  QVERIFY(!ControlShown(w, "PN_HRInfo"));
+  QVERIFY(!ShowsHints(&w));
+  const int distance = QApplication::startDragDistance();
+  QVERIFY(distance >= 2);
+  for (const QPoint& by : {QPoint(distance - 1, 0), QPoint(0, 1 - distance), QPoint(-1, 0)}) {
+    QTest::mouseMove(vega, pressAt + by);
+    QVERIFY(ControlShown(w, "PN_HRInfo"));
+  }
   QCOMPARE(started.count(), 0);
   QCOMPARE(ShownStar::Of(w).differencesFrom(before), QString());
+
+  for (const QPoint& on : {QPoint(140, 60), QPoint(200, 150)}) {
+    DragTo(vega, picture, on);
+    QVERIFY(!ControlShown(w, "PN_HRInfo"));
+    QVERIFY(ShowsHints(&w));
+    const auto [t, b] = StarAtPoint(on);
+    QCOMPARE(ShownStar::Of(w).differencesFrom(ShownStar::Expected(t, b)), QString());
+  }
+  QCOMPARE(started.count(), 1);
+  const ShownStar dragged = ShownStar::Of(w);
+  QTest::mouseRelease(vega, Qt::LeftButton, {}, vega->mapFromGlobal(picture->mapToGlobal(QPoint(200, 150))));
+  QCOMPARE(ShownStar::Of(w).differencesFrom(dragged), QString());
+  QCOMPARE(clicked.count(), 0);
+  QVERIFY(!ControlShown(w, "PN_HRInfo"));
+
+  // Pressed and released without a move: the information only, as always.
+  QTest::mousePress(vega, Qt::LeftButton, {}, pressAt);
+  QVERIFY(ControlShown(w, "PN_HRInfo"));
+  QTest::mouseRelease(vega, Qt::LeftButton, {}, pressAt);
+  QVERIFY(!ControlShown(w, "PN_HRInfo"));
+  QCOMPARE(started.count(), 1);
+  QCOMPARE(ShownStar::Of(w).differencesFrom(dragged), QString());
 }
 
 // Escape during a drag puts the star back as it was, name and all, unless it was half
