@@ -23,11 +23,7 @@ QString FileErrorText(const QString& path, const QString& error) {
 }  // namespace
 
 QString CsvFileCommands::AskCsvFile(FileQuestion::Kind kind, const QString& caption, const QString& suggestedName) {
-  // The user's documents folder at first, or the home folder where there is none.
-  if (folder_.isEmpty()) {
-    folder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QFileInfo(folder_).isDir()) folder_ = QDir::homePath();
-  }
+  if (folder_.isEmpty()) folder_ = DefaultFileFolder();
   FileQuestion q;
   q.kind = kind;
   q.caption = caption;

@@ -44,6 +44,8 @@ MainMenu CreateMainMenu(QMainWindow& window) {
   File1->addSeparator();
   m.PlotStarSet1 = HintedItem(File1, "PlotStarSet1", QStringLiteral("Plot Star Se&t..."),
                               QString::fromLatin1(kPlotStarSetHint));
+  m.ExportDiagram1 = HintedItem(File1, "ExportDiagram1", QStringLiteral("Export &Diagram..."),
+                                QStringLiteral("Save a picture of the H-R diagram as PNG, SVG or PDF"));
   m.ExportPlotted1 = HintedItem(File1, "ExportPlotted1", QStringLiteral("Export Pl&otted Stars..."),
                                 QStringLiteral("Write the plotted stars to a CSV file"));
   m.ExportCatalogue1 = HintedItem(File1, "ExportCatalogue1", QStringLiteral("Export Catalo&gue..."),

@@ -18,6 +18,7 @@ struct MainMenu {
   QAction* Print1 = nullptr;
   QAction* Close1 = nullptr;
   QAction* PlotStarSet1 = nullptr;
+  QAction* ExportDiagram1 = nullptr;
   QAction* ExportPlotted1 = nullptr;
   QAction* ExportCatalogue1 = nullptr;
   QAction* ImportCatalogue1 = nullptr;

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -13,11 +15,13 @@
 #include "app/star_layers.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/record_fields.h"
+#include "diagram/diagram_export.h"
 #include "diagram/hr_diagram.h"
 #include "model/luminosity_class.h"
 #include "model/numeric.h"
 #include "model/stellar_model.h"
 #include "platform/message_dialog.h"
+#include "platform/widgets/file_dialog.h"
 #include "platform/widgets/help_window.h"
 #include "platform/widgets/hints.h"
 #include "platform/widgets/number_box.h"
@@ -70,6 +74,7 @@ void MainWindow::ConnectMenus() {
   connect(m.SaveData_, &QAction::triggered, this, &MainWindow::SaveData_Click);
   connect(m.Print1, &QAction::triggered, this, &MainWindow::Print1Click);
   connect(m.Close1, &QAction::triggered, this, &MainWindow::Close1Click);
+  connect(m.ExportDiagram1, &QAction::triggered, this, &MainWindow::ExportDiagram1Click);
   connect(m.ExportPlotted1, &QAction::triggered, this, &MainWindow::ExportPlotted1Click);
   connect(m.ExportCatalogue1, &QAction::triggered, this, &MainWindow::ExportCatalogue1Click);
   connect(m.ImportCatalogue1, &QAction::triggered, this, &MainWindow::ImportCatalogue1Click);
@@ -447,6 +452,30 @@ void MainWindow::About1Click() {
 }
 
 // --- files out and in -----------------------------------------------------------------------
+
+// The format is the file dialog's filter; a name typed without its suffix gets it.
+void MainWindow::ExportDiagram1Click() {
+  if (diagramFolder_.isEmpty()) diagramFolder_ = DefaultFileFolder();
+  FileQuestion q;
+  q.kind = FileQuestion::Kind::Save;
+  q.caption = QStringLiteral("Export Diagram");
+  q.folder = diagramFolder_;
+  q.suggestedName = QStringLiteral("H-R diagram.png");
+  for (const DiagramFileFormat& f : DiagramFileFormats()) q.filters << f.filter;
+  const FileAnswer answer = AskFileName(q, this);
+  if (answer.path.isEmpty()) return;
+  const DiagramFileFormat& format = DiagramFileFormatOfFilter(answer.filter);
+  const QString path = WithFormatSuffix(answer.path, format);
+  diagramFolder_ = QFileInfo(path).absolutePath();
+  // The dialog asked about the name chosen, not about the one with the suffix added.
+  if (path != answer.path && QFileInfo::exists(path) &&
+      MessageDlg(QFileInfo(path).fileName() + QStringLiteral(" already exists.  Replace it?"), MsgKind::Confirmation,
+                 MsgButtons::YesNo) != MsgAnswer::Yes)
+    return;
+  const QString error = WriteDiagramFile(*ui_.diagram, path, format);
+  if (!error.isEmpty())
+    MessageDlg(QFileInfo(path).fileName() + QStringLiteral(": ") + error, MsgKind::Error, MsgButtons::OK);
+}
 
 void MainWindow::ExportPlotted1Click() { csvFiles_.ExportPlotted(ui_.diagram->plottedStars()); }
 

@@ -122,6 +122,7 @@ class MainWindow : public QMainWindow, public StarDisplay {
   void Close1Click();
   void About1Click();
   // --- files out and in ---
+  void ExportDiagram1Click();
   void ExportPlotted1Click();
   void ExportCatalogue1Click();
   void ImportCatalogue1Click();
@@ -148,6 +149,7 @@ class MainWindow : public QMainWindow, public StarDisplay {
   bool shownOnce_ = false;
   bool centred_ = false;
   CsvFileCommands csvFiles_{*this};
+  QString diagramFolder_;  // where the last picture of the diagram went
   SpectralClassList* classList_ = nullptr;
   StarInputs* inputs_ = nullptr;
   std::unique_ptr<StarLayers> layers_;

@@ -15,6 +15,7 @@
 
 #include "bench/bench_calculator.h"
 #include "catalogue/star_record.h"
+#include "diagram/diagram_export.h"
 #include "diagram/hr_picture.h"
 #include "diagram/star_diamond.h"
 #include "model/spectral_scale.h"
@@ -188,6 +189,29 @@ void BM_PaintRadiusLinesAndKelvinScale(benchmark::State& state) {
   if (messages.count() != 0 || tick != 0xffffffff) state.SkipWithError("the scales were not drawn");
 }
 BENCHMARK(BM_PaintRadiusLinesAndKelvinScale)->Unit(benchmark::kMillisecond);
+
+// The diagram written as a PNG at 2x, fifty stars plotted beside the reference stars and
+// the radius lines on, as File, Export Diagram writes it.
+void BM_ExportDiagramPng(benchmark::State& state) {
+  BenchDir dir(0);
+  MessageRecorder messages;
+  MainWindow& w = ShowMain(dir);
+  dir.program().star().StarLabel = QStringLiteral("Benchmark star");  // no label dialog
+  auto* plot = ControlOf<QPushButton>(w, "PlotButton");
+  for (int k = 0; k < 50; ++k) plot->click();
+  ControlOf<QAction>(w, "ShowRadiusLines1")->trigger();
+  const QString path = dir.path(QStringLiteral("diagram.png"));
+  const DiagramFileFormat& format = DiagramFileFormatOfFilter(DiagramFileFormats().at(1).filter);
+  for (auto _ : state) {
+    if (const QString error = WriteDiagramFile(Diagram(w), path, format); !error.isEmpty()) {
+      state.SkipWithError(qPrintable(error));
+      break;
+    }
+  }
+  if (messages.count() != 0 || QImage(path).size() != HrDiagram::kExportSize * 2)
+    state.SkipWithError("the picture was not written at 2x");
+}
+BENCHMARK(BM_ExportDiagramPng)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -71,6 +71,10 @@ void DiagramLayers::showKelvinScale(bool shown) {
 
 void DiagramLayers::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  paint(painter);
+}
+
+void DiagramLayers::paint(QPainter& painter) const {
   for (const Layer& layer : layers_) {
     painter.save();
     layer(painter);

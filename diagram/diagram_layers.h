@@ -19,6 +19,9 @@ class DiagramLayers : public QWidget {
   DiagramLayers(QWidget* parent, const QRect& geometry, QWidget* above);
 
   void add(Layer layer, LayerHint hint);
+  // Every layer, in order, by `painter` in picture coordinates (as on screen, or into a
+  // file).
+  void paint(QPainter& painter) const;
   bool hasHints() const { return !hints_.empty(); }
   // The hint of every layer at the event's point, shown over `picture`, the topmost layer's
   // first; false when none has one.

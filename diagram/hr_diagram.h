@@ -66,6 +66,14 @@ class HrDiagram : public QWidget {
   // Draws the layers again, after what they show has changed.
   void updateLayers();
 
+  // The diagram as a picture of its own, kExportSize logical pixels from the title's top
+  // left corner: the title, the picture, every layer, the reference and plotted stars and
+  // the marker as they stand, without the pointer's marks and readout. `vector`: the
+  // picture's words and lines as the painter's own (for SVG and PDF); else the picture as
+  // the screen shows it at `ratio`.
+  static constexpr QSize kExportSize{350, 304};
+  void paintDiagram(QPainter& painter, qreal ratio, bool vector) const;
+
   // Lines of constant radius, and the kelvin marks along the frame's top edge; both start
   // hidden.
   void showRadiusLines(bool shown);

@@ -183,13 +183,17 @@ void DrawFrameAndTicks(QImage& img, qreal ratio) {
   for (int column : kClassTickColumns) FillRows(img, line(column), line(column), first(235), bottom - 1, kWhite);
 }
 
-QImage DrawHRDiagramImage(qreal ratio) {
-  // The regions are pixel patterns of the picture's own grid; the words, the labels and
-  // the lines are drawn at the device's.
+QImage RegionsImage() {
   QImage regions(kDiagramWidth, kDiagramHeight, QImage::Format_RGB32);
   regions.fill(Qt::black);
   DrawRegions(regions);
-  QImage img = ScaledToRatio(regions, ratio);
+  return regions;
+}
+
+QImage DrawHRDiagramImage(qreal ratio) {
+  // The regions are pixel patterns of the picture's own grid; the words, the labels and
+  // the lines are drawn at the device's.
+  QImage img = ScaledToRatio(RegionsImage(), ratio);
   {
     QPainter p(&img);
     DrawRegionWords(p);
@@ -229,6 +233,26 @@ QImage DrawPointerLegendImage(qreal ratio) {
 }
 
 }  // namespace
+
+void PaintHRDiagram(QPainter& p, qreal regionsRatio) {
+  const QImage regions = ScaledToRatio(RegionsImage(), regionsRatio);
+  p.save();
+  p.drawImage(QRectF(0, 0, kDiagramWidth, kDiagramHeight), regions, QRectF(regions.rect()));
+  DrawRegionWords(p);
+  DrawAxes(p);
+  auto fill = [&p](int x0, int x1, int y0, int y1) { p.fillRect(QRect(QPoint(x0, y0), QPoint(x1, y1)), kWhite); };
+  fill(kFrameLeft, kFrameRight, kFrameTop, kFrameTop);
+  fill(kFrameLeft, kFrameRight, kFrameBottom, kFrameBottom);
+  fill(kFrameLeft, kFrameLeft, kFrameTop, kFrameBottom);
+  fill(kFrameRight, kFrameRight, kFrameTop, kFrameBottom);
+  for (int row : kMagnitudeTickRows) fill(kFrameLeft + 1, 40, row, row);
+  for (int k = 0; k < kBrightnessTickCount; ++k) {
+    const int row = kBrightnessTickFirstRow + kBrightnessTickStep * k;
+    fill(276, kFrameRight - 1, row, row);
+  }
+  for (int column : kClassTickColumns) fill(column, column, 235, kFrameBottom - 1);
+  p.restore();
+}
 
 QFont PictureFont(int pixels, bool bold) {
   QFont f = ArialFont(pixels, bold);

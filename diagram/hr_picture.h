@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QtGlobal>
 
+class QPainter;
+
 // The H-R diagram picture and the small images laid over it, drawn in code.
 //
 // Picture coordinates are relative to the picture's top left corner; the picture sits at
@@ -24,6 +26,10 @@ inline constexpr int kBrightnessTickFirstRow = 25, kBrightnessTickStep = 21, kBr
 // the picture the table describes, pixel for pixel.
 // The diagram: 350 x 272 on black with its frame, ticks, labels, axis titles and regions.
 QImage MakeHRDiagramImage(qreal ratio = 1.0);
+// The same picture drawn by `painter` in picture coordinates on a device of any kind: the
+// regions as pixels enlarged without smoothing to `regionsRatio`, the words, labels and
+// lines as the painter's own text and rectangles, which a vector file keeps as such.
+void PaintHRDiagram(QPainter& painter, qreal regionsRatio);
 // The regions' words ("Supergiants", "Main Sequence" ...) alone: white where their ink is,
 // black elsewhere, so that what is laid over the picture can keep clear of them.
 QImage MakeRegionWordsMask();

@@ -1,6 +1,8 @@
 #include "platform/widgets/file_dialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 FileDialogHook& Hook() {
@@ -13,6 +15,11 @@ FileDialogHook SetFileDialogHook(FileDialogHook hook) {
   FileDialogHook previous = std::move(Hook());
   Hook() = std::move(hook);
   return previous;
+}
+
+QString DefaultFileFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 FileAnswer AskFileName(const FileQuestion& question, QWidget* parent) {

@@ -28,5 +28,9 @@ using FileDialogHook = std::function<FileAnswer(const FileQuestion& question, QW
 // Installs a hook and returns the one it replaces; an empty hook restores the dialog.
 FileDialogHook SetFileDialogHook(FileDialogHook hook);
 
+// Where a file dialog first starts: the user's documents folder, or the home folder where
+// there is none.
+QString DefaultFileFolder();
+
 // Runs the installed hook, or the file dialog. A save dialog asks before it replaces a file.
 FileAnswer AskFileName(const FileQuestion& question, QWidget* parent);

@@ -1,0 +1,106 @@
+#include "diagram/diagram_export.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "diagram/hr_diagram.h"
+#include "platform/widgets/device_pictures.h"
+
+namespace {
+const QString kTitle = QStringLiteral("Hertzsprung-Russell Diagram");
+// Screen pixels are 1/96 inch: the PDF page is as large as the diagram on a 1x screen.
+constexpr int kPixelsPerInch = 96;
+
+bool WriteSvg(const HrDiagram& diagram, QIODevice& file) {
+  QSvgGenerator svg;
+  svg.setOutputDevice(&file);
+  svg.setSize(HrDiagram::kExportSize);
+  svg.setViewBox(QRect(QPoint(0, 0), HrDiagram::kExportSize));
+  svg.setResolution(kPixelsPerInch);
+  svg.setTitle(kTitle);
+  svg.setDescription(QStringLiteral("Kelvane"));
+  QPainter painter;
+  if (!painter.begin(&svg)) return false;
+  diagram.paintDiagram(painter, 4, true);
+  return painter.end();
+}
+
+bool WritePdf(const HrDiagram& diagram, QIODevice& file) {
+  QPdfWriter pdf(&file);
+  pdf.setTitle(kTitle);
+  pdf.setCreator(QStringLiteral("Kelvane"));
+  pdf.setResolution(kPixelsPerInch);
+  const QSizeF points = QSizeF(HrDiagram::kExportSize) * 72.0 / kPixelsPerInch;
+  pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                QPageLayout::Portrait, QMarginsF()));
+  QPainter painter;
+  if (!painter.begin(&pdf)) return false;
+  diagram.paintDiagram(painter, 4, true);
+  return painter.end();
+}
+}  // namespace
+
+const QList<DiagramFileFormat>& DiagramFileFormats() {
+  using Kind = DiagramFileFormat::Kind;
+  static const QList<DiagramFileFormat> formats = {
+      {Kind::Png, 1, QStringLiteral("PNG picture, 1x (*.png)"), QStringLiteral("png")},
+      {Kind::Png, 2, QStringLiteral("PNG picture, 2x (*.png)"), QStringLiteral("png")},
+      {Kind::Png, 4, QStringLiteral("PNG picture, 4x (*.png)"), QStringLiteral("png")},
+      {Kind::Svg, 1, QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")},
+      {Kind::Pdf, 1, QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf")},
+  };
+  return formats;
+}
+
+const DiagramFileFormat& DiagramFileFormatOfFilter(const QString& filter) {
+  for (const DiagramFileFormat& f : DiagramFileFormats())
+    if (f.filter == filter) return f;
+  return DiagramFileFormats().constFirst();
+}
+
+QString WithFormatSuffix(const QString& path, const DiagramFileFormat& format) {
+  const QString ending = QLatin1Char('.') + format.suffix;
+  return path.endsWith(ending, Qt::CaseInsensitive) ? path : path + ending;
+}
+
+QImage RenderDiagramImage(const HrDiagram& diagram, int scale) {
+  QImage image = DeviceImage(HrDiagram::kExportSize, scale);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  diagram.paintDiagram(painter, scale, false);
+  return image;
+}
+
+QString WriteDiagramFile(const HrDiagram& diagram, const QString& path, const DiagramFileFormat& format) {
+  // Written beside the file under another name and renamed once whole.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  bool drawn = false;
+  switch (format.kind) {
+    case DiagramFileFormat::Kind::Png: {
+      QImage image = RenderDiagramImage(diagram, format.scale);
+      // The file says how large it is meant to be seen.
+      image.setDotsPerMeterX(qRound(kPixelsPerInch * format.scale / 0.0254));
+      image.setDotsPerMeterY(image.dotsPerMeterX());
+      drawn = image.save(&file, "PNG");
+      break;
+    }
+    case DiagramFileFormat::Kind::Svg: drawn = WriteSvg(diagram, file); break;
+    case DiagramFileFormat::Kind::Pdf: drawn = WritePdf(diagram, file); break;
+  }
+  if (file.error() != QFileDevice::NoError) {
+    const QString error = file.errorString();
+    file.cancelWriting();
+    return error;
+  }
+  if (!drawn) {
+    file.cancelWriting();
+    return QStringLiteral("The picture could not be written.");
+  }
+  if (!file.commit()) return file.errorString();
+  return QString();
+}
