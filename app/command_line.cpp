@@ -3,10 +3,33 @@
 #include <QDir>
 
 #include "app/data_locations.h"
+#include "app/zoom.h"
 
 #ifndef KVN_VERSION
 #define KVN_VERSION "2.0.0"
 #endif
+
+CommandLine ParseCommandLine(const QStringList& given) {
+  CommandLine line;
+  QStringList args;
+  for (int i = 0; i < given.size(); ++i) {
+    QString value;
+    if (given[i] == QLatin1String("--zoom")) {
+      if (i + 1 == given.size()) return {Command::Wrong, 0};
+      value = given[++i];
+    } else if (given[i].startsWith(QLatin1String("--zoom="))) {
+      value = given[i].mid(7);
+    } else {
+      args << given[i];
+      continue;
+    }
+    bool ok = false;
+    line.zoom = value.toInt(&ok);
+    if (!ok || !IsZoomPercent(line.zoom)) return {Command::Wrong, 0};
+  }
+  line.command = CommandOfArguments(args);
+  return line;
+}
 
 Command CommandOfArguments(const QStringList& args) {
   if (args.isEmpty()) return Command::Calculator;
@@ -30,6 +53,8 @@ QString HelpText(const DataLocations& where, const QString& workingDir) {
                      "classes on the Hertzsprung-Russell diagram.\n"
                      "\n"
                      "  --help-contents  open only the help window, at its contents\n"
+                     "  --zoom PERCENT   this run's windows at 100, 125, 150 or 200 %; Options, Zoom\n"
+                     "                   keeps one for every start\n"
                      "  --version        print the version and end\n"
                      "  --help           print this text and end\n"
                      "\n");

@@ -1,6 +1,6 @@
 #pragma once
-// kvn20's command line: its one option of its own, --help-contents (the installer's "Kelvane
-// Help" entry), and --version and --help, which every program answers.
+// kvn20's command line: its options of its own, --help-contents (the installer's "Kelvane
+// Help" entry) and --zoom PERCENT, and --version and --help, which every program answers.
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +8,13 @@ struct DataLocations;
 
 enum class Command { Calculator, HelpContents, Version, Help, Wrong };
 
+// The command and the --zoom PERCENT it may carry (0: none); a --zoom without one of the
+// four percentages makes the command line wrong.
+struct CommandLine {
+  Command command = Command::Calculator;
+  int zoom = 0;
+};
+CommandLine ParseCommandLine(const QStringList& args);
 Command CommandOfArguments(const QStringList& args);
 
 // The usage line; a wrong command line ends with it on stderr.

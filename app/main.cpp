@@ -6,6 +6,7 @@
 #include "app/data_locations.h"
 #include "app/desktop_identity.h"
 #include "app/program.h"
+#include "app/zoom.h"
 #include "platform/message_dialog.h"
 #include "platform/widgets/help_window.h"
 #include "platform/widgets/kelvane_application.h"
@@ -33,6 +34,11 @@ int main(int argc, char** argv) {
     QCoreApplication core(argc, argv);
     return Answer(early);
   }
+  // Qt takes a run's scale as it starts: --zoom, else the zoom kept in the settings.
+  {
+    const CommandLine line = ParseCommandLine(RawArguments(argc, argv));
+    ApplyZoomAtStart(line.zoom ? line.zoom : StoredZoom());
+  }
   KelvaneApplication app(argc, argv);
   // The help window alone carries the program's name too: its window class is the one the
   // desktop entries name.
@@ -40,7 +46,7 @@ int main(int argc, char** argv) {
   IdentifyToDesktop();
   // Qt has taken its own options out of argv by now.
   const QStringList args = QCoreApplication::arguments().mid(1);
-  const Command command = CommandOfArguments(args);
+  const Command command = ParseCommandLine(args).command;
   if (command == Command::Version || command == Command::Help) return Answer(command);
   if (command == Command::Wrong) {
     Print(stderr, WrongArgumentsText(args));

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/zoom.h"
+
 namespace {
 QAction* Item(QMenu* menu, const char* name, const QString& caption) {
   QAction* a = menu->addAction(caption);
@@ -86,6 +88,23 @@ MainMenu CreateMainMenu(QMainWindow& window) {
   m.LiveBars1 = HintedItem(Options1, "LiveBars1", QStringLiteral("Update &While Moving Bars"),
                            QStringLiteral("Recalculate the star at every position of the temperature and brightness bars"));
   m.LiveBars1->setCheckable(true);
+  QMenu* Zoom1 = Options1->addMenu(QStringLiteral("&Zoom"));
+  Zoom1->setObjectName(QStringLiteral("Zoom1"));
+  Zoom1->menuAction()->setObjectName(QStringLiteral("Zoom1"));
+  Zoom1->menuAction()->setToolTip(QStringLiteral("The size of Kelvane's windows, from the next start"));
+  auto* zoomGroup = new QActionGroup(&window);
+  zoomGroup->setExclusive(true);
+  const std::pair<QAction**, const char*> zooms[] = {
+      {&m.Zoom100, "&100 %"}, {&m.Zoom125, "12&5 %"}, {&m.Zoom150, "15&0 %"}, {&m.Zoom200, "&200 %"}};
+  for (int i = 0; i < 4; ++i) {
+    const int percent = kZoomPercents[i];
+    QAction* a = HintedItem(Zoom1, qPrintable(QStringLiteral("Zoom%1").arg(percent)), QString::fromLatin1(zooms[i].second),
+                            QStringLiteral("Kelvane's windows at %1 % from the next start").arg(percent));
+    a->setCheckable(true);
+    a->setData(percent);
+    zoomGroup->addAction(a);
+    *zooms[i].first = a;
+  }
 
   QMenu* Help1 = Menu(MainMenu1, "Help1", QStringLiteral("&Help"));
   m.Contents1 = Item(Help1, "Contents1", QStringLiteral("&Contents"));

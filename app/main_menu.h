@@ -30,6 +30,11 @@ struct MainMenu {
   QAction* ShowKelvinScale1 = nullptr;
   QAction* PlotCatalogue1 = nullptr;
   QAction* LiveBars1 = nullptr;
+  // Options, Zoom: one item a percentage of kZoomPercents, in its order.
+  QAction* Zoom100 = nullptr;
+  QAction* Zoom125 = nullptr;
+  QAction* Zoom150 = nullptr;
+  QAction* Zoom200 = nullptr;
   QAction* Contents1 = nullptr;
   QAction* Theory1 = nullptr;
   QAction* About1 = nullptr;

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 
 #include "app/star_layers.h"
+#include "app/zoom.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/record_fields.h"
 #include "diagram/diagram_export.h"
@@ -98,6 +99,11 @@ void MainWindow::ConnectMenus() {
   connect(m.Km1, &QAction::triggered, this, &MainWindow::Km1Click);
   connect(m.Miles1, &QAction::triggered, this, &MainWindow::Miles1Click);
   connect(m.LiveBars1, &QAction::triggered, this, &MainWindow::LiveBars1Click);
+  // The zoom kept for the next start is the one checked.
+  for (QAction* zoom : {m.Zoom100, m.Zoom125, m.Zoom150, m.Zoom200}) {
+    zoom->setChecked(zoom->data().toInt() == StoredZoom());
+    connect(zoom, &QAction::triggered, this, [this, zoom] { ZoomClick(zoom->data().toInt()); });
+  }
   connect(m.Contents1, &QAction::triggered, this, &MainWindow::Contents1Click);
   connect(m.Theory1, &QAction::triggered, this, &MainWindow::Theory1Click);
   connect(m.About1, &QAction::triggered, this, &MainWindow::About1Click);
@@ -452,6 +458,14 @@ void MainWindow::About1Click() {
 }
 
 // --- files out and in -----------------------------------------------------------------------
+
+// Qt takes the scale as a run starts: the choice is kept for the next start.
+void MainWindow::ZoomClick(int percent) {
+  if (!StoreZoom(percent))
+    MessageDlg(QStringLiteral("The zoom could not be kept in ") + QDir::toNativeSeparators(ZoomSettingsPath()) +
+                   QStringLiteral("."),
+               MsgKind::Error, MsgButtons::OK);
+}
 
 // The format is the file dialog's filter; a name typed without its suffix gets it.
 void MainWindow::ExportDiagram1Click() {

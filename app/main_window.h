@@ -123,6 +123,7 @@ class MainWindow : public QMainWindow, public StarDisplay {
   void About1Click();
   // --- files out and in ---
   void ExportDiagram1Click();
+  void ZoomClick(int percent);
   void ExportPlotted1Click();
   void ExportCatalogue1Click();
   void ImportCatalogue1Click();

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "app/title_window.h"
+#include "app/zoom.h"
 #include "catalogue/ui/data_entry_dialog.h"
 #include "catalogue/ui/catalogue_browser.h"
 #include "diagram/star_label_dialog.h"
@@ -65,6 +66,11 @@ void TestWindowPlacement::initTestCase() {
   if (screen == QLatin1String("1024x768")) {
     QCOMPARE(Available(), QRect(0, 0, 1024, 768));
     QCOMPARE(s->devicePixelRatio(), 1.0);
+  } else if (screen == QLatin1String("1920x1080_zoom200")) {
+    // A 1x screen with the calculator's zoom at 200 %, as a projector's laptop has it.
+    QCOMPARE(s->geometry().size() * s->devicePixelRatio(), QSize(1920, 1080));
+    QCOMPARE(Available(), QRect(0, 0, 960, 540));
+    QCOMPARE(s->devicePixelRatio(), 2.0);
   } else if (screen == QLatin1String("1920x1080_2x")) {
     QCOMPARE(Available(), QRect(0, 0, 960, 540));
     QCOMPARE(s->devicePixelRatio(), 2.0);
@@ -270,5 +276,13 @@ void TestWindowPlacement::reportFitsTheScreen() {
   QVERIFY(!report.isVisible());
 }
 
-QTEST_MAIN(TestWindowPlacement)
+// The zoom of KVN_ZOOM is applied as kvn20 applies a kept zoom: before the application.
+int main(int argc, char** argv) {
+  if (const int zoom = qEnvironmentVariableIntValue("KVN_ZOOM")) ApplyZoomAtStart(zoom);
+  QApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  TestWindowPlacement test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
 #include "tst_window_placement.moc"
