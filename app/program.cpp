@@ -61,10 +61,11 @@ void Program::ConnectWindows() {
     else size->ReturnWithOwner();
   });
   // The readouts are written on every recalculation and change of units: the star has lost
-  // its name, and the scale model lays out its radius line again.
+  // its name, and the scale model lays out its radius line again (a hidden one when it next
+  // shows, before its first paint).
   QObject::connect(main, &MainWindow::readoutsShown, scale, [scale] {
     scale->ShowTitleOnly();
-    scale->ShowStar();
+    if (scale->isVisible()) scale->ShowStar();
   });
   QObject::connect(main, &MainWindow::starNamed, scale, &ScaleModelView::ShowStarName);
   QObject::connect(main, &MainWindow::scaleModelRequested, scale, &ScaleModelView::ShowModel);
