@@ -12,6 +12,7 @@
 
 #include "dialogs_fixture.h"
 #include "tests/catalogue/file_conditions.h"
+#include "tests/support/catalogue_bytes.h"
 
 namespace {
 
@@ -25,31 +26,6 @@ std::vector<StarRecord> Stars(const QString& prefix) {
   return {Star(prefix + QStringLiteral(" one"), "", 1.0, "A0", "V"),
           Star(prefix + QStringLiteral(" two"), "", 2.0, "F5", "V", {"Second star"}),
           Star(prefix + QStringLiteral(" three"), "", 3.0, "K0", "III")};
-}
-
-QByteArray Encode(const std::vector<StarRecord>& records) {
-  QByteArray bytes;
-  for (const StarRecord& r : records) bytes += EncodeStarRecord(r);
-  return bytes;
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-// Every entry of a folder, in plain sorted order.
-QStringList Entries(const QString& folder) {
-  QStringList names =
-      QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-  names.sort();
-  return names;
 }
 
 // The main window shows the Sun and the reference stars, as after a normal start.
@@ -81,8 +57,8 @@ class TestCatalogueOnDisk : public QObject {
     QString folder;
     DialogsFixture fx(StartedOn{[&](const QString& dir) {
       folder = dir;
-      WriteFile(QDir(dir).filePath(first), Encode(Stars(QStringLiteral("A"))));
-      WriteFile(QDir(dir).filePath(second), Encode(Stars(QStringLiteral("B"))));
+      WriteTestFile(QDir(dir).filePath(first), EncodeStarRecords(Stars(QStringLiteral("A"))));
+      WriteTestFile(QDir(dir).filePath(second), EncodeStarRecords(Stars(QStringLiteral("B"))));
     }});
     QVERIFY(fx.started());
     QCOMPARE(fx.messages().count(), 0);
@@ -93,7 +69,7 @@ class TestCatalogueOnDisk : public QObject {
     const QString used = QDir(folder).filePath(p == QLatin1String("A") ? first : second);
     const QString other = QDir(folder).filePath(p == QLatin1String("A") ? second : first);
     QCOMPARE(listed, (QStringList{p + " one", p + " three", p + " two"}));
-    const QByteArray untouched = ReadFile(other);
+    const QByteArray untouched = FileBytes(other);
 
     QVERIFY(fx.clickEntry(p + " three"));
     QCOMPARE(Preview(fx, "LB_StarNam1"), p + " three");
@@ -117,11 +93,11 @@ class TestCatalogueOnDisk : public QObject {
     std::vector<StarRecord> kept = Stars(p);
     kept[1].Mv = 2.5;
     kept.pop_back();
-    QCOMPARE(ReadFile(used), Encode(kept));
-    QCOMPARE(ReadFile(other), untouched);
+    QCOMPARE(FileBytes(used), EncodeStarRecords(kept));
+    QCOMPARE(FileBytes(other), untouched);
     QStringList both = {first, second};
     both.sort();
-    QCOMPARE(Entries(folder), both);
+    QCOMPARE(FolderEntries(folder), both);
 
     // Apply takes the record from that file as well.
     fx.messages().clear();
@@ -139,7 +115,7 @@ class TestCatalogueOnDisk : public QObject {
     DialogsFixture fx(StartedOn{[&](const QString& dir) {
       folder = dir;
       QVERIFY(QDir(dir).mkdir(QStringLiteral("shared")));
-      WriteFile(QDir(dir).filePath(QStringLiteral("shared/stars.dat")), Encode(Stars(QStringLiteral("S"))));
+      WriteTestFile(QDir(dir).filePath(QStringLiteral("shared/stars.dat")), EncodeStarRecords(Stars(QStringLiteral("S"))));
       QVERIFY(QFile::link(QStringLiteral("shared/stars.dat"), QDir(dir).filePath(QStringLiteral("HRData.Dat"))));
     }});
     QVERIFY(fx.started());
@@ -155,9 +131,9 @@ class TestCatalogueOnDisk : public QObject {
     QCOMPARE(QFileInfo(link).symLinkTarget(), QDir(folder).filePath(QStringLiteral("shared/stars.dat")));
     std::vector<StarRecord> kept = Stars(QStringLiteral("S"));
     kept.erase(kept.begin() + 1);
-    QCOMPARE(ReadFile(QDir(folder).filePath(QStringLiteral("shared/stars.dat"))), Encode(kept));
-    QCOMPARE(Entries(folder), (QStringList{QStringLiteral("HRData.Dat"), QStringLiteral("shared")}));
-    QCOMPARE(Entries(QDir(folder).filePath(QStringLiteral("shared"))), QStringList{QStringLiteral("stars.dat")});
+    QCOMPARE(FileBytes(QDir(folder).filePath(QStringLiteral("shared/stars.dat"))), EncodeStarRecords(kept));
+    QCOMPARE(FolderEntries(folder), (QStringList{QStringLiteral("HRData.Dat"), QStringLiteral("shared")}));
+    QCOMPARE(FolderEntries(QDir(folder).filePath(QStringLiteral("shared"))), QStringList{QStringLiteral("stars.dat")});
   }
 
   // A catalogue that may only be read: the calculator starts on the Sun and the browser
@@ -176,7 +152,7 @@ class TestCatalogueOnDisk : public QObject {
     DialogsFixture fx(StartedOn{[&](const QString& dir) {
       folder = dir;
       const QString file = QDir(dir).filePath(QStringLiteral("HRData.Dat"));
-      WriteFile(file, Encode(Stars(QStringLiteral("R"))));
+      WriteTestFile(file, EncodeStarRecords(Stars(QStringLiteral("R"))));
       if (how == QLatin1String("chmod")) {
         QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         bind.emplace();
@@ -189,7 +165,7 @@ class TestCatalogueOnDisk : public QObject {
     }});
     const QString file = QDir(folder).filePath(QStringLiteral("HRData.Dat"));
     if (how == QLatin1String("chmod") && WritableHere(file)) QSKIP("file permissions do not bind this process");
-    const QByteArray bytes = ReadFile(file);
+    const QByteArray bytes = FileBytes(file);
     const QString refused = QStringLiteral("HRData.Dat: ") + SystemText(error);
 
     QVERIFY(fx.started());
@@ -258,8 +234,8 @@ class TestCatalogueOnDisk : public QObject {
       QVERIFY(!fx.entry().isVisible());
     }
 
-    QCOMPARE(ReadFile(file), bytes);
-    QCOMPARE(Entries(folder), QStringList{QStringLiteral("HRData.Dat")});
+    QCOMPARE(FileBytes(file), bytes);
+    QCOMPARE(FolderEntries(folder), QStringList{QStringLiteral("HRData.Dat")});
   }
 
   // A new record that meets a file-size limit part-way: the system's text naming the file,

@@ -14,6 +14,7 @@
 
 #include "catalogue/catalogue_file.h"
 #include "file_conditions.h"
+#include "tests/support/catalogue_bytes.h"
 #include "platform/hourglass_cursor.h"
 
 namespace {
@@ -30,24 +31,6 @@ StarRecord star(const QString& name, const QString& alt = QString(), int inUse =
   r.LuminosityClass = QStringLiteral("V");
   r.Remarks[0] = QStringLiteral("remark of ") + name;
   return r;
-}
-
-QByteArray encodeAll(const QList<StarRecord>& records) {
-  QByteArray out;
-  for (const StarRecord& r : records) out += EncodeStarRecord(r);
-  return out;
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
-  return f.readAll();
 }
 
 // The whole records of `file` whose InUse is exactly 1 and whose number is not in `drop`,
@@ -161,8 +144,8 @@ class TestCatalogueFile : public QObject {
   void everySpellingReachesTheOneFile() {
     QFETCH(QString, existing);
     QFETCH(QString, opened);
-    const QByteArray bytes = encodeAll({star(QStringLiteral("Vega")), star(QStringLiteral("Deneb"))});
-    writeBytes(path(existing), bytes);
+    const QByteArray bytes = EncodeStarRecords({star(QStringLiteral("Vega")), star(QStringLiteral("Deneb"))});
+    WriteTestFile(path(existing), bytes);
     CatalogueFile file = OpenCatalogue(opened, dir_->path());
     QCOMPARE(file.fileName(), existing);
     QCOMPARE(file.recordCount(), 2);
@@ -184,11 +167,11 @@ class TestCatalogueFile : public QObject {
     QFETCH(QString, first);
     QFETCH(QString, second);
     auto three = [](const char* prefix) {
-      return encodeAll({star(QStringLiteral("%1 one").arg(prefix)), star(QStringLiteral("%1 two").arg(prefix)),
+      return EncodeStarRecords({star(QStringLiteral("%1 one").arg(prefix)), star(QStringLiteral("%1 two").arg(prefix)),
                         star(QStringLiteral("%1 three").arg(prefix))});
     };
-    writeBytes(path(first), three("A"));
-    writeBytes(path(second), three("B"));
+    WriteTestFile(path(first), three("A"));
+    WriteTestFile(path(second), three("B"));
     {
       CatalogueFile file = OpenCatalogue(session_, QString::fromLatin1(kCatalogueNameStartup));
       RebuildCatalogueIndex(file, session_);
@@ -196,7 +179,7 @@ class TestCatalogueFile : public QObject {
     const bool onFirst = session_.NameIndex.value(0).startsWith(QLatin1String("A one"));
     const QString used = onFirst ? first : second;
     const QString other = onFirst ? second : first;
-    const QByteArray untouched = readBytes(path(other));
+    const QByteArray untouched = FileBytes(path(other));
     const QString prefix = onFirst ? QStringLiteral("A") : QStringLiteral("B");
 
     for (const char* spelling : {kCatalogueName, kCatalogueNameDialogs, kCatalogueNameStartup}) {
@@ -210,9 +193,9 @@ class TestCatalogueFile : public QObject {
     }
     QStringList flags = {session_.NameIndex[2]};
     PurgeFlaggedRecords(flags, session_);
-    QCOMPARE(readBytes(path(used)), encodeAll({star(prefix + QStringLiteral(" one")),
+    QCOMPARE(FileBytes(path(used)), EncodeStarRecords({star(prefix + QStringLiteral(" one")),
                                                star(prefix + QStringLiteral(" two, edited"))}));
-    QCOMPARE(readBytes(path(other)), untouched);
+    QCOMPARE(FileBytes(path(other)), untouched);
     QStringList both = {first, second};
     both.sort();
     QCOMPARE(allEntries(), both);
@@ -249,24 +232,24 @@ class TestCatalogueFile : public QObject {
       QVERIFY(!file.isOpen());
       file.close();  // a second close does nothing
     }
-    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), encodeAll({star(QStringLiteral("Rigel")), stars[1]}));
+    QCOMPARE(FileBytes(path(QStringLiteral("HRData.Dat"))), EncodeStarRecords({star(QStringLiteral("Rigel")), stars[1]}));
   }
 
   void recordsOutsideTheFileAreErrors() {
-    const QByteArray bytes = encodeAll({star(QStringLiteral("Vega"))});
-    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    const QByteArray bytes = EncodeStarRecords({star(QStringLiteral("Vega"))});
+    WriteTestFile(path(QStringLiteral("HRData.Dat")), bytes);
     CatalogueFile file = OpenCatalogue(session_, QStringLiteral("HRData.Dat"));
     QVERIFY_THROWS_EXCEPTION(CatalogueError, file.readRecord(-1));
     QVERIFY_THROWS_EXCEPTION(CatalogueError, file.readRecord(1));
     QVERIFY_THROWS_EXCEPTION(CatalogueError, file.writeRecord(2, star(QStringLiteral("Hole"))));
     QVERIFY_THROWS_EXCEPTION(CatalogueError, file.writeRecord(-1, star(QStringLiteral("Hole"))));
     file.close();
-    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes);
+    QCOMPARE(FileBytes(path(QStringLiteral("HRData.Dat"))), bytes);
   }
 
   void unstorableRecordWritesNothing() {
-    const QByteArray bytes = encodeAll({star(QStringLiteral("Vega"))});
-    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    const QByteArray bytes = EncodeStarRecords({star(QStringLiteral("Vega"))});
+    WriteTestFile(path(QStringLiteral("HRData.Dat")), bytes);
     CatalogueFile file = OpenCatalogue(session_, QStringLiteral("HRData.Dat"));
     StarRecord bad = star(QStringLiteral("Vega"));
     bad.Remarks[2] = QStringLiteral("\u7e54\u5973\u661f");
@@ -276,7 +259,7 @@ class TestCatalogueFile : public QObject {
     huge.Mv = 1e40;
     QVERIFY_THROWS_EXCEPTION(CatalogueError, file.appendRecord(huge));
     file.close();
-    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes);
+    QCOMPARE(FileBytes(path(QStringLiteral("HRData.Dat"))), bytes);
   }
 
   // A disk that takes only part of a record: the write is an error, never a success.
@@ -314,8 +297,8 @@ class TestCatalogueFile : public QObject {
   void failedAppendLeavesTheFileAsItWas() {
     QFETCH(QString, how);
     QFETCH(int, error);
-    const QByteArray bytes = encodeAll({star(QStringLiteral("Vega")), star(QStringLiteral("Deneb"))});
-    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    const QByteArray bytes = EncodeStarRecords({star(QStringLiteral("Vega")), star(QStringLiteral("Deneb"))});
+    WriteTestFile(path(QStringLiteral("HRData.Dat")), bytes);
     CatalogueFile file = OpenCatalogueForWriting(session_, QStringLiteral("HRData.Dat"));
     try {
       std::optional<FileSizeLimit> limit;
@@ -331,16 +314,16 @@ class TestCatalogueFile : public QObject {
       QCOMPARE(e.errorCode(), error);
     }
     CatalogueFile::ResetTestFaults();
-    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes);
+    QCOMPARE(FileBytes(path(QStringLiteral("HRData.Dat"))), bytes);
     // The file takes the record once there is room.
     file.appendRecord(star(QStringLiteral("Altair")));
-    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes + EncodeStarRecord(star(QStringLiteral("Altair"))));
+    QCOMPARE(FileBytes(path(QStringLiteral("HRData.Dat"))), bytes + EncodeStarRecord(star(QStringLiteral("Altair"))));
   }
 
   // When even cutting the piece off fails, the user is told that it stays.
   void failedCutBackIsReported() {
-    const QByteArray bytes = encodeAll({star(QStringLiteral("Vega"))});
-    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    const QByteArray bytes = EncodeStarRecords({star(QStringLiteral("Vega"))});
+    WriteTestFile(path(QStringLiteral("HRData.Dat")), bytes);
     CatalogueFile file = OpenCatalogueForWriting(session_, QStringLiteral("HRData.Dat"));
     CatalogueFile::TestFaults().writeBudget = 100;
     CatalogueFile::TestFaults().before = [](CatalogueFile::Step step, const QString&) {
@@ -365,8 +348,8 @@ class TestCatalogueFile : public QObject {
     QList<StarRecord> stars;
     for (int i = 0; i < 7; ++i) stars << star(QStringLiteral("Star %1").arg(i), QStringLiteral("Alt %1").arg(i), i % 3);
     stars << star(QStringLiteral("Vega"), QStringLiteral("Alpha Lyrae"), 9);
-    const QByteArray bytes = encodeAll(stars);
-    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    const QByteArray bytes = EncodeStarRecords(stars);
+    WriteTestFile(path(QStringLiteral("HRData.Dat")), bytes);
     rebuild();
     // InUse is not looked at: every record is indexed.
     QCOMPARE(session_.NameIndex, expectedIndex(bytes, false));
@@ -383,7 +366,7 @@ class TestCatalogueFile : public QObject {
     QByteArray bytes;
     const QByteArray one = EncodeStarRecord(star(QStringLiteral("Same Name")));
     for (int i = 0; i < 10001; ++i) bytes += one;
-    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    WriteTestFile(path(QStringLiteral("HRData.Dat")), bytes);
     rebuild();
     QCOMPARE(session_.NameIndex.size(), 10001);
     const QString name = QStringLiteral("Same Name").leftJustified(25);
@@ -419,9 +402,9 @@ class TestCatalogueFile : public QObject {
   // Entries are ordinary strings: changing or dropping some leaves the others as they were,
   // and each one's text ends with a terminating zero.
   void indexEntriesAreIndependent() {
-    const QByteArray bytes = encodeAll({star(QStringLiteral("Vega")), star(QStringLiteral("Deneb")),
+    const QByteArray bytes = EncodeStarRecords({star(QStringLiteral("Vega")), star(QStringLiteral("Deneb")),
                                         star(QStringLiteral("Altair"))});
-    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    WriteTestFile(path(QStringLiteral("HRData.Dat")), bytes);
     rebuild();
     const QStringList expected = expectedIndex(bytes, false);
     QString kept = session_.NameIndex[1];
@@ -444,14 +427,14 @@ class TestCatalogueFile : public QObject {
 
   // Another program stored names without the padding to 25 characters.
   void shortNamesFromAnotherProgram() {
-    QByteArray bytes = encodeAll({star(QStringLiteral("x")), star(QStringLiteral("y")), star(QStringLiteral("z"))});
+    QByteArray bytes = EncodeStarRecords({star(QStringLiteral("x")), star(QStringLiteral("y")), star(QStringLiteral("z"))});
     // Record 1: name "Vega" with length 4, no alternate designation at all.
     QByteArray field(26, '\0');
     field[0] = 4;
     field.replace(1, 4, "Vega");
     bytes.replace(523 + 0, 26, field);
     bytes.replace(523 + 26, 26, QByteArray(26, '\0'));
-    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    WriteTestFile(path(QStringLiteral("HRData.Dat")), bytes);
     rebuild();
     QCOMPARE(session_.NameIndex[1], QStringLiteral("Vega").leftJustified(64) + QStringLiteral("    1"));
     QCOMPARE(session_.AltIndex[1], QString(64, QLatin1Char(' ')) + QStringLiteral("    1"));
@@ -512,7 +495,7 @@ class TestCatalogueFile : public QObject {
     for (char& c : noise) c = char(random.bounded(256));
     QTest::newRow("random bytes") << noise;
     QTest::newRow("all 0xFF") << QByteArray(523 * 4, char(0xff));
-    QByteArray lengths = encodeAll({star(QStringLiteral("a")), star(QStringLiteral("b"))});
+    QByteArray lengths = EncodeStarRecords({star(QStringLiteral("a")), star(QStringLiteral("b"))});
     for (int r = 0; r < 2; ++r) {
       for (int at : {0, 26, 59, 64, 68, 159, 250, 341, 432}) lengths[r * 523 + at] = char(0xff);
     }
@@ -521,11 +504,11 @@ class TestCatalogueFile : public QObject {
     QTest::newRow("one byte") << QByteArray(1, 'x');
     QTest::newRow("522 bytes") << QByteArray(522, char(1));
     QTest::newRow("records and a partial one")
-        << encodeAll({star(QStringLiteral("p")), star(QStringLiteral("q"))}) + QByteArray(100, char(1));
+        << EncodeStarRecords({star(QStringLiteral("p")), star(QStringLiteral("q"))}) + QByteArray(100, char(1));
   }
   void hostileFiles() {
     QFETCH(QByteArray, bytes);
-    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    WriteTestFile(path(QStringLiteral("HRData.Dat")), bytes);
     rebuild();
     const int count = int(bytes.size() / 523);
     QCOMPARE(session_.NameIndex, expectedIndex(bytes, false));
@@ -537,12 +520,12 @@ class TestCatalogueFile : public QObject {
         QVERIFY(r.StarName.size() <= 25 && r.SpectralClass.size() <= 4 && r.LuminosityClass.size() <= 3);
       }
     }
-    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes);  // reading wrote nothing
+    QCOMPARE(FileBytes(path(QStringLiteral("HRData.Dat"))), bytes);  // reading wrote nothing
     if (count == 0) return;
     QStringList flags = {session_.NameIndex[0]};
     PurgeFlaggedRecords(flags, session_);
     const QByteArray purged = survivorsOf(bytes, {0});
-    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), purged);
+    QCOMPARE(FileBytes(path(QStringLiteral("HRData.Dat"))), purged);
     QCOMPARE(session_.NameIndex, expectedIndex(purged, false));
   }
 
@@ -564,9 +547,9 @@ class TestCatalogueFile : public QObject {
   }
 
   void readOnlyCatalogue() {
-    const QByteArray bytes = encodeAll({star(QStringLiteral("Vega"), {}, 1), star(QStringLiteral("Old"), {}, 0)});
+    const QByteArray bytes = EncodeStarRecords({star(QStringLiteral("Vega"), {}, 1), star(QStringLiteral("Old"), {}, 0)});
     const QString file = path(QStringLiteral("hrdata.dat"));
-    writeBytes(file, bytes);
+    WriteTestFile(file, bytes);
     if (setImmutable(file, true)) {
       immutable_ << file;
     } else {
@@ -604,7 +587,7 @@ class TestCatalogueFile : public QObject {
     QStringList flags = {IndexEntry(QStringLiteral("Vega"), 0)};
     QVERIFY_THROWS_EXCEPTION(CatalogueError, PurgeFlaggedRecords(flags, session_));
     QVERIFY(flags.isEmpty());
-    QCOMPARE(readBytes(file), bytes);
+    QCOMPARE(FileBytes(file), bytes);
     QCOMPARE(entries(), QStringList{QStringLiteral("hrdata.dat")});
   }
 
@@ -701,11 +684,11 @@ class TestCatalogueFile : public QObject {
   void systemTextsNameTheFile() {
     QFETCH(QString, how);
     QFETCH(QString, text);
-    const QByteArray bytes = encodeAll({star(QStringLiteral("a")), star(QStringLiteral("b"))});
+    const QByteArray bytes = EncodeStarRecords({star(QStringLiteral("a")), star(QStringLiteral("b"))});
     if (how == QLatin1String("directory")) {
       QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("HRData.Dat")));
     } else {
-      writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+      WriteTestFile(path(QStringLiteral("HRData.Dat")), bytes);
       rebuild();
     }
     if (how == QLatin1String("temp directory")) QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("HRDATA.TMP")));
@@ -730,7 +713,7 @@ class TestCatalogueFile : public QObject {
     } catch (const CatalogueError& e) {
       QCOMPARE(e.text(), text);
     }
-    if (how != QLatin1String("directory")) QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes);
+    if (how != QLatin1String("directory")) QCOMPARE(FileBytes(path(QStringLiteral("HRData.Dat"))), bytes);
   }
 
   // Whatever lies under the catalogue's name that is no regular file is refused, and a FIFO
@@ -783,8 +766,8 @@ class TestCatalogueFile : public QObject {
     QList<StarRecord> stars;
     const int inUse[] = {1, 1, 0, 1, 7, 1};
     for (int i = 0; i < 6; ++i) stars << star(QStringLiteral("Star %1").arg(i), QStringLiteral("Alt %1").arg(i), inUse[i]);
-    const QByteArray bytes = encodeAll(stars);
-    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    const QByteArray bytes = EncodeStarRecords(stars);
+    WriteTestFile(path(QStringLiteral("HRData.Dat")), bytes);
     rebuild();
     QStringList flagList;
     for (const QString& f : flags) {
@@ -795,7 +778,7 @@ class TestCatalogueFile : public QObject {
     PurgeFlaggedRecords(flagList, session_);
     QVERIFY(flagList.isEmpty());
     QVERIFY(cursorBegins > 0);
-    const QByteArray purged = readBytes(path(QStringLiteral("HRData.Dat")));
+    const QByteArray purged = FileBytes(path(QStringLiteral("HRData.Dat")));
     QCOMPARE(purged, survivorsOf(bytes, dropped));
     QCOMPARE(session_.NameIndex, expectedIndex(purged, false));
     QCOMPARE(session_.AltIndex, expectedIndex(purged, true));
@@ -803,7 +786,7 @@ class TestCatalogueFile : public QObject {
   }
 
   void purgeOfTheOnlyRecordLeavesZeroBytes() {
-    writeBytes(path(QStringLiteral("HRData.Dat")), encodeAll({star(QStringLiteral("Sun"))}));
+    WriteTestFile(path(QStringLiteral("HRData.Dat")), EncodeStarRecords({star(QStringLiteral("Sun"))}));
     rebuild();
     QStringList flags = session_.NameIndex;
     PurgeFlaggedRecords(flags, session_);
@@ -812,41 +795,41 @@ class TestCatalogueFile : public QObject {
   }
 
   void emptyFlagListTouchesNothing() {
-    const QByteArray bytes = encodeAll({star(QStringLiteral("a"), {}, 0), star(QStringLiteral("b"), {}, 1)});
-    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    const QByteArray bytes = EncodeStarRecords({star(QStringLiteral("a"), {}, 0), star(QStringLiteral("b"), {}, 1)});
+    WriteTestFile(path(QStringLiteral("HRData.Dat")), bytes);
     QStringList flags;
     session_.NameIndex = QStringList{QStringLiteral("kept")};
     PurgeFlaggedRecords(flags, session_);
-    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes);
+    QCOMPARE(FileBytes(path(QStringLiteral("HRData.Dat"))), bytes);
     QCOMPARE(session_.NameIndex, QStringList{QStringLiteral("kept")});
     QCOMPARE(entries(), QStringList{QStringLiteral("HRData.Dat")});
     QCOMPARE(cursorBegins, 0);
   }
 
   void purgeKeepsTheInstalledName() {
-    const QByteArray bytes = encodeAll({star(QStringLiteral("a")), star(QStringLiteral("b"))});
-    writeBytes(path(QStringLiteral("hrdata.dat")), bytes);
-    writeBytes(path(QStringLiteral("hrdata.tmp")), QByteArray("left over from a crash"));
+    const QByteArray bytes = EncodeStarRecords({star(QStringLiteral("a")), star(QStringLiteral("b"))});
+    WriteTestFile(path(QStringLiteral("hrdata.dat")), bytes);
+    WriteTestFile(path(QStringLiteral("hrdata.tmp")), QByteArray("left over from a crash"));
     rebuild();
     QStringList flags = {session_.NameIndex[0]};
     PurgeFlaggedRecords(flags, session_);
     QCOMPARE(entries(), QStringList{QStringLiteral("hrdata.dat")});
-    QCOMPARE(readBytes(path(QStringLiteral("hrdata.dat"))), survivorsOf(bytes, {0}));
+    QCOMPARE(FileBytes(path(QStringLiteral("hrdata.dat"))), survivorsOf(bytes, {0}));
   }
 
   // A link planted as the temporary name is replaced, never written through; the purged
   // catalogue keeps the access rights the old one had.
   void purgeWritesNeitherThroughLinksNorWiderRights() {
-    const QByteArray bytes = encodeAll({star(QStringLiteral("a")), star(QStringLiteral("b"))});
-    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    const QByteArray bytes = EncodeStarRecords({star(QStringLiteral("a")), star(QStringLiteral("b"))});
+    WriteTestFile(path(QStringLiteral("HRData.Dat")), bytes);
     QVERIFY(QFile::setPermissions(path(QStringLiteral("HRData.Dat")), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    writeBytes(path(QStringLiteral("victim")), QByteArray("precious"));
+    WriteTestFile(path(QStringLiteral("victim")), QByteArray("precious"));
     QVERIFY(QFile::link(path(QStringLiteral("victim")), path(QStringLiteral("HRDATA.TMP"))));
     rebuild();
     QStringList flags = {session_.NameIndex[1]};
     PurgeFlaggedRecords(flags, session_);
-    QCOMPARE(readBytes(path(QStringLiteral("victim"))), QByteArray("precious"));
-    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), survivorsOf(bytes, {1}));
+    QCOMPARE(FileBytes(path(QStringLiteral("victim"))), QByteArray("precious"));
+    QCOMPARE(FileBytes(path(QStringLiteral("HRData.Dat"))), survivorsOf(bytes, {1}));
     struct stat st {};
     QCOMPARE(::stat(QFile::encodeName(path(QStringLiteral("HRData.Dat"))).constData(), &st), 0);
     QCOMPARE(st.st_mode & 0777, mode_t(0600));
@@ -868,8 +851,8 @@ class TestCatalogueFile : public QObject {
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("shared")));
     const QString target = path(QStringLiteral("shared/stars.dat"));
     const QByteArray bytes =
-        encodeAll({star(QStringLiteral("a")), star(QStringLiteral("b")), star(QStringLiteral("c"))});
-    writeBytes(target, bytes);
+        EncodeStarRecords({star(QStringLiteral("a")), star(QStringLiteral("b")), star(QStringLiteral("c"))});
+    WriteTestFile(target, bytes);
     QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
     auto symlink = [](const QString& text, const QString& at) {
       return ::symlink(QFile::encodeName(text).constData(), QFile::encodeName(at).constData()) == 0;
@@ -886,7 +869,7 @@ class TestCatalogueFile : public QObject {
     }
     QVERIFY(symlink(linkText, link));
     if (how == QLatin1String("planted")) {
-      writeBytes(path(QStringLiteral("shared/victim")), QByteArray("precious"));
+      WriteTestFile(path(QStringLiteral("shared/victim")), QByteArray("precious"));
       QVERIFY(symlink(path(QStringLiteral("shared/victim")), path(QStringLiteral("shared/HRDATA.TMP"))));
       inShared << QStringLiteral("victim");
     }
@@ -899,8 +882,8 @@ class TestCatalogueFile : public QObject {
     char text[PATH_MAX] = {};
     QVERIFY(::readlink(QFile::encodeName(link).constData(), text, sizeof text - 1) > 0);
     QCOMPARE(QFile::decodeName(text), linkText);
-    QCOMPARE(readBytes(target), purged);
-    QCOMPARE(readBytes(link), purged);
+    QCOMPARE(FileBytes(target), purged);
+    QCOMPARE(FileBytes(link), purged);
     QCOMPARE(session_.NameIndex, expectedIndex(purged, false));
     struct stat st {};
     QCOMPARE(::lstat(QFile::encodeName(target).constData(), &st), 0);
@@ -910,12 +893,12 @@ class TestCatalogueFile : public QObject {
     inShared.sort();
     QCOMPARE(allEntries(), beside);
     QCOMPARE(allEntries(QStringLiteral("shared")), inShared);
-    if (how == QLatin1String("planted")) QCOMPARE(readBytes(path(QStringLiteral("shared/victim"))), QByteArray("precious"));
+    if (how == QLatin1String("planted")) QCOMPARE(FileBytes(path(QStringLiteral("shared/victim"))), QByteArray("precious"));
   }
 
   void temporaryNameTakenByADirectory() {
-    const QByteArray bytes = encodeAll({star(QStringLiteral("a")), star(QStringLiteral("b"))});
-    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    const QByteArray bytes = EncodeStarRecords({star(QStringLiteral("a")), star(QStringLiteral("b"))});
+    WriteTestFile(path(QStringLiteral("HRData.Dat")), bytes);
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("hrdata.tmp")));
     rebuild();
     QStringList flags = {session_.NameIndex[0]};
@@ -926,19 +909,19 @@ class TestCatalogueFile : public QObject {
       QCOMPARE(e.message(), systemText(EEXIST));
       QCOMPARE(e.fileName(), QStringLiteral("hrdata.tmp"));
     }
-    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes);
+    QCOMPARE(FileBytes(path(QStringLiteral("HRData.Dat"))), bytes);
     QVERIFY(QFileInfo(path(QStringLiteral("hrdata.tmp"))).isDir());
   }
 
   void flagNamingNoRecordChangesNothing() {
-    const QByteArray bytes = encodeAll({star(QStringLiteral("a")), star(QStringLiteral("b"), {}, 0)});
-    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    const QByteArray bytes = EncodeStarRecords({star(QStringLiteral("a")), star(QStringLiteral("b"), {}, 0)});
+    WriteTestFile(path(QStringLiteral("HRData.Dat")), bytes);
     rebuild();
     const QStringList before = session_.NameIndex;
     QStringList flags = {IndexEntry(QStringLiteral("a"), 1), IndexEntry(QStringLiteral("ghost"), 5)};
     QVERIFY_THROWS_EXCEPTION(CatalogueError, PurgeFlaggedRecords(flags, session_));
     QVERIFY(flags.isEmpty());
-    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes);
+    QCOMPARE(FileBytes(path(QStringLiteral("HRData.Dat"))), bytes);
     QCOMPARE(session_.NameIndex, before);
     QCOMPARE(entries(), QStringList{QStringLiteral("HRData.Dat")});
   }
@@ -962,18 +945,18 @@ class TestCatalogueFile : public QObject {
     const QString temp = path(QStringLiteral("HRDATA.TMP"));
 
     // A run without faults, counting the steps.
-    writeBytes(catalogue, bytes);
+    WriteTestFile(catalogue, bytes);
     int steps = 0;
     CatalogueFile::TestFaults().before = [&](CatalogueFile::Step, const QString&) { ++steps; return 0; };
     QStringList flags = flagEntries;
     PurgeFlaggedRecords(flags, session_);
     CatalogueFile::TestFaults().before = nullptr;
-    QCOMPARE(readBytes(catalogue), purged);
+    QCOMPARE(FileBytes(catalogue), purged);
     QVERIFY(steps > 10);
 
     int keptOld = 0, completed = 0;
     for (int k = 0; k < steps; ++k) {
-      writeBytes(catalogue, bytes);
+      WriteTestFile(catalogue, bytes);
       QFile::remove(temp);
       rebuild();
       const QStringList oldNames = session_.NameIndex;
@@ -994,12 +977,12 @@ class TestCatalogueFile : public QObject {
       CatalogueFile::TestFaults().before = nullptr;
       QVERIFY(flags.isEmpty());
       QCOMPARE(HourglassCursor::Depth(), 0);
-      const QByteArray now = readBytes(catalogue);
+      const QByteArray now = FileBytes(catalogue);
       if (now == bytes) {
         ++keptOld;
         QCOMPARE(session_.NameIndex, oldNames);
         if (failedStep == CatalogueFile::Step::Rename) {
-          QCOMPARE(readBytes(temp), purged);  // the finished copy is kept
+          QCOMPARE(FileBytes(temp), purged);  // the finished copy is kept
         } else {
           QVERIFY2(!QFileInfo::exists(temp), qPrintable(QStringLiteral("unfinished copy left at step %1").arg(k)));
         }
@@ -1027,7 +1010,7 @@ class TestCatalogueFile : public QObject {
     QFETCH(qint64, budget);
     QByteArray bytes;
     for (int i = 0; i < 2500; ++i) bytes += EncodeStarRecord(star(QStringLiteral("S%1").arg(i)));
-    writeBytes(path(QStringLiteral("HRData.Dat")), bytes);
+    WriteTestFile(path(QStringLiteral("HRData.Dat")), bytes);
     rebuild();
     QStringList flags = {session_.NameIndex[3]};
     CatalogueFile::TestFaults().writeBudget = budget;
@@ -1037,7 +1020,7 @@ class TestCatalogueFile : public QObject {
     } catch (const CatalogueError& e) {
       QCOMPARE(e.message(), systemText(ENOSPC));
     }
-    QCOMPARE(readBytes(path(QStringLiteral("HRData.Dat"))), bytes);
+    QCOMPARE(FileBytes(path(QStringLiteral("HRData.Dat"))), bytes);
     QCOMPARE(entries(), QStringList{QStringLiteral("HRData.Dat")});
   }
 
