@@ -9,6 +9,7 @@
 
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_stars.h"
+#include "bench/bench_catalogue.h"
 
 namespace {
 
@@ -20,24 +21,11 @@ struct Fixture {
   QString path;
 
   Fixture() {
-    for (int i = 0; i < kRecords; ++i) {
-      StarRecord r;
-      r.StarName = QStringLiteral("Star %1").arg(i).leftJustified(kNameLength);
-      r.AltDesignation = QStringLiteral("HD %1").arg(100000 + i).leftJustified(kNameLength);
-      r.InUse = 1;
-      r.Mv = -5.0 + (i % 200) * 0.1;
-      r.SpectralClass = QStringLiteral("G2");
-      r.LuminosityClass = QStringLiteral("V");
-      r.Remarks[0] = QStringLiteral("Constellation: Orion");
-      bytes += EncodeStarRecord(r);
-    }
+    for (int i = 0; i < kRecords; ++i) bytes += EncodeStarRecord(NumberedStar(i));
     path = QDir(dir.path()).filePath(QStringLiteral("HRData.Dat"));
     restore();
   }
-  void restore() const {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) std::abort();
-  }
+  void restore() const { WriteBenchFile(path, bytes); }
 };
 
 Fixture& fixture() {
@@ -115,19 +103,11 @@ void BM_BuildCatalogueLayer(benchmark::State& state) {
   QByteArray bytes;
   bytes.reserve(qsizetype(records) * kStarRecordSize);
   for (int i = 0; i < records; ++i) {
-    StarRecord r;
-    r.StarName = QStringLiteral("Star %1").arg(i).leftJustified(kNameLength);
-    r.AltDesignation = QStringLiteral("HD %1").arg(100000 + i).leftJustified(kNameLength);
-    r.InUse = 1;
-    r.Mv = -5.0 + (i % 200) * 0.1;
+    StarRecord r = NumberedStar(i);
     r.SpectralClass = i % 100 == 99 ? QStringLiteral("DA2") : QString::fromLatin1(classes[i % 20]);
-    r.LuminosityClass = QStringLiteral("V");
-    r.Remarks[0] = QStringLiteral("Constellation: Orion");
     bytes += EncodeStarRecord(r);
   }
-  QFile f(QDir(dir.path()).filePath(QStringLiteral("HRData.Dat")));
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::abort();
-  f.close();
+  WriteBenchFile(QDir(dir.path()).filePath(QStringLiteral("HRData.Dat")), bytes);
   CatalogueSession session;
   session.Directory = dir.path();
   for (int i = 0; i < records; i += 1000) session.FlagList << IndexEntry(QStringLiteral("Star %1").arg(i), i);

@@ -7,6 +7,7 @@
 
 #include "catalogue/catalogue_csv.h"
 #include "platform/csv.h"
+#include "bench/bench_catalogue.h"
 
 namespace {
 
@@ -21,13 +22,9 @@ struct Fixture {
   Fixture() {
     QList<StarRecord> records;
     for (int i = 0; i < kRecords; ++i) {
-      StarRecord r;
-      r.StarName = QStringLiteral("Star %1").arg(i).leftJustified(kNameLength);
+      StarRecord r = NumberedStar(i);
       r.AltDesignation = QStringLiteral("HD %1, A").arg(100000 + i).leftJustified(kNameLength);
-      r.InUse = 1;
       r.Mv = -5.0 + (i % 2200) * 0.01;
-      r.SpectralClass = QStringLiteral("G2");
-      r.LuminosityClass = QStringLiteral("V");
       r.Remarks[0] = QStringLiteral("Constellation: Bo\u00f6tes");
       r.Remarks[1] = QStringLiteral("A \"runaway\" star, seen %1 times").arg(i);
       records << r;
@@ -38,10 +35,7 @@ struct Fixture {
     CatalogueFile::TestFaults().flushEnabled = false;
   }
   QString catalogueName() const { return QDir(dir.path()).filePath(QStringLiteral("HRData.dat")); }
-  void writeCatalogue(const QByteArray& bytes) const {
-    QFile f(catalogueName());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) std::abort();
-  }
+  void writeCatalogue(const QByteArray& bytes) const { WriteBenchFile(catalogueName(), bytes); }
 };
 
 Fixture& fixture() {
