@@ -20,6 +20,7 @@
 #include "catalogue/catalogue_file.h"
 #include "model/numeric.h"
 #include "platform/message_dialog.h"
+#include "tests/support/catalogue_bytes.h"
 #include "tests/catalogue/star_records.h"
 #include "tests/support/program_fixture.h"
 
@@ -63,18 +64,8 @@ class DialogsFixture : public ProgramFixture {
   QString cataloguePath() const { return path(QStringLiteral("HRData.Dat")); }
 
   // The catalogue as the program finds it at start: file and index.
-  void writeCatalogue(const std::vector<StarRecord>& records) {
-    QFile f(catalogueNameOnDisk());
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QByteArray bytes;
-    for (const StarRecord& r : records) bytes += EncodeStarRecord(r);
-    QCOMPARE(f.write(bytes), bytes.size());
-  }
-  void writeRaw(const QByteArray& bytes) {
-    QFile f(catalogueNameOnDisk());
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-  }
+  void writeCatalogue(const std::vector<StarRecord>& records) { writeRaw(EncodeStarRecords(records)); }
+  void writeRaw(const QByteArray& bytes) { WriteTestFile(catalogueNameOnDisk(), bytes); }
   void rebuildIndex() {
     CatalogueFile file = OpenCatalogue(program().catalogue(), QString::fromLatin1(kCatalogueNameStartup));
     RebuildCatalogueIndex(file, program().catalogue());

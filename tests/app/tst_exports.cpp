@@ -18,6 +18,7 @@
 #include "tests/catalogue/star_records.h"
 #include "tests/file_contents.h"
 #include "tests/support/file_answers.h"
+#include "tests/support/catalogue_bytes.h"
 #include "tst_main_fixture.h"
 
 namespace {
@@ -51,12 +52,6 @@ QString MenuHintShownFor(QMenu* menu, QAction* item) {
 const QByteArray kCatalogueHeader =
     "Star Name,Alternate Designation,Mv,Spectral Class,Luminosity Class,Remark 1,Remark 2,Remark 3,Remark 4,Remark 5";
 const QString kNothingImported = QStringLiteral("Nothing was imported. Correct these lines and import the file again:");
-
-QByteArray Encoded(const QList<StarRecord>& records) {
-  QByteArray out;
-  for (const StarRecord& r : records) out += EncodeStarRecord(r);
-  return out;
-}
 
 // The starter catalogue the build staged.
 QByteArray StarterCatalogue() { return FileBytes(QDir(RunDir()).filePath(QStringLiteral("hrdata.dat"))); }
@@ -317,7 +312,7 @@ class TestExports : public QObject {
 
   // One bad row is enough for nothing to be written; the one message names every bad line.
   void badRowsWriteNothing() {
-    const QByteArray before = Encoded({Star("Sun", "Sol", 4.83, "G2", "V"), Star("Vega", "", 0.58, "A0", "V")});
+    const QByteArray before = EncodeStarRecords({Star("Sun", "Sol", 4.83, "G2", "V"), Star("Vega", "", 0.58, "A0", "V")});
     ExportsFixture f(before);
     const QStringList listed = f.browserList();
     QCOMPARE(listed.size(), 2);
@@ -391,7 +386,7 @@ class TestExports : public QObject {
 
   // The catalogue plotted on the diagram takes in the imported stars at once.
   void importedStarsJoinThePlottedCatalogue() {
-    ExportsFixture f(Encoded({Star("Vega", "", 0.58, "A0", "V")}));
+    ExportsFixture f(EncodeStarRecords({Star("Vega", "", 0.58, "A0", "V")}));
     f.choose({Qt::Key_O, Qt::Key_C});
     QVERIFY(f.main().findChild<QAction*>(QStringLiteral("PlotCatalogue1"))->isChecked());
     const QPoint dot(242 + 4, 212);  // M1.5 at Mv 10.32, in the diagram's coordinates
@@ -407,7 +402,7 @@ class TestExports : public QObject {
   }
 
   void catalogueExportFails() {
-    const QByteArray before = Encoded({Star("Sun", "Sol", 4.83, "G2", "V")});
+    const QByteArray before = EncodeStarRecords({Star("Sun", "Sol", 4.83, "G2", "V")});
     ExportsFixture f(before);
     MessageRecorder messages;
     FileAnswers answers({f.path(QStringLiteral("no such folder/stars.csv"))});

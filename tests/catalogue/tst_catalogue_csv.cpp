@@ -6,6 +6,7 @@
 
 #include "catalogue/catalogue_csv.h"
 #include "tests/catalogue/file_conditions.h"
+#include "tests/support/catalogue_bytes.h"
 #include "tests/catalogue/star_records.h"
 #include "tests/file_contents.h"
 
@@ -19,12 +20,6 @@ const QString kNothing = QStringLiteral("Nothing was imported. Correct these lin
 QByteArray Csv(const QList<QByteArray>& rows) {
   QByteArray out = kHeader + "\r\n";
   for (const QByteArray& r : rows) out += r + "\r\n";
-  return out;
-}
-
-QByteArray Encoded(const QList<StarRecord>& records) {
-  QByteArray out;
-  for (const StarRecord& r : records) out += EncodeStarRecord(r);
   return out;
 }
 
@@ -116,7 +111,7 @@ class TestCatalogueCsv : public QObject {
     QList<StarRecord> file = kept;
     file.insert(2, flagged);
     file.insert(5, odd);
-    Catalogue from(Encoded(file));
+    Catalogue from(EncodeStarRecords(file));
     const QString csv = from.dir.filePath(QStringLiteral("awkward.csv"));
     QCOMPARE(ExportCatalogueCsv(from.session, csv), int(kept.size()));
     const QByteArray text = FileBytes(csv);
@@ -131,7 +126,7 @@ class TestCatalogueCsv : public QObject {
     Catalogue to(QByteArray(""));
     const CatalogueCsvImport result = ImportCatalogueCsvFile(csv, to.session);
     QVERIFY2(result.ok(), qPrintable(Show(result.badRows)));
-    QCOMPARE(to.bytes(), Encoded(kept));
+    QCOMPARE(to.bytes(), EncodeStarRecords(kept));
   }
 
   void mvTextGivesBackTheStoredBytes() {
@@ -217,7 +212,7 @@ class TestCatalogueCsv : public QObject {
   void badRows() {
     QFETCH(QByteArray, row);
     QFETCH(QStringList, reasons);
-    const QByteArray before = Encoded({Star("Sun", "Sol", 4.83, "G2", "V")});
+    const QByteArray before = EncodeStarRecords({Star("Sun", "Sol", 4.83, "G2", "V")});
     Catalogue c(before);
     const QByteArray csv = Csv({"Good One,,4.83,G2,V,,,,,", row, "Good Two,,5,K0,III,,,,,"});
     const CatalogueCsvImport result = ImportCatalogueCsv(csv, c.session);
@@ -300,7 +295,7 @@ class TestCatalogueCsv : public QObject {
     QFETCH(QByteArray, csv);
     const CatalogueCsvImport result = CheckCatalogueCsv(csv, {}, {}, 0);
     QVERIFY2(result.ok(), qPrintable(Show(result.badRows)));
-    QCOMPARE(result.encoded, Encoded({Star("Sun", "Sol", 4.83, "G2", "V", {"Constellation: none"}),
+    QCOMPARE(result.encoded, EncodeStarRecords({Star("Sun", "Sol", 4.83, "G2", "V", {"Constellation: none"}),
                                       Star("Vega", "", 0.58, "A0", "V")}));
   }
 
@@ -338,7 +333,7 @@ class TestCatalogueCsv : public QObject {
   }
 
   void duplicatesSkippedAndCounted() {
-    const QByteArray before = Encoded({Star("Sirius", "Alpha Canis Majoris", 1.42, "A1", "V"),
+    const QByteArray before = EncodeStarRecords({Star("Sirius", "Alpha Canis Majoris", 1.42, "A1", "V"),
                                        Star("Vega", "Alpha Lyrae", 0.58, "A0", "V")});
     Catalogue c(before);
     const QByteArray csv = Csv({
@@ -357,7 +352,7 @@ class TestCatalogueCsv : public QObject {
     QCOMPARE(result.duplicates, 6);
     QCOMPARE(result.duplicateLines, (QList<int>{2, 4, 5, 6, 8, 9}));
     QCOMPARE(result.written, 3);
-    QCOMPARE(c.bytes(), before + Encoded({Star("sirius", "", 1.42, "A1", "V"), Star("Deneb", "Alpha Cygni", -8, "A2", "I"),
+    QCOMPARE(c.bytes(), before + EncodeStarRecords({Star("sirius", "", 1.42, "A1", "V"), Star("Deneb", "Alpha Cygni", -8, "A2", "I"),
                                           Star("Vega B", "Vega", 11, "M8", "VII")}));
     QCOMPARE(c.session.NameIndex.size(), 5);
     QCOMPARE(CatalogueImportMessage(result),
@@ -375,7 +370,7 @@ class TestCatalogueCsv : public QObject {
   }
 
   void oneStarMessage() {
-    Catalogue c(Encoded({Star("Sun", "", 4.83, "G2", "V")}));
+    Catalogue c(EncodeStarRecords({Star("Sun", "", 4.83, "G2", "V")}));
     const CatalogueCsvImport result = ImportCatalogueCsv(Csv({"Sun,,4.83,G2,V,,,,,", "Vega,,0.58,A0,V,,,,,"}), c.session);
     QCOMPARE(CatalogueImportMessage(result),
              QStringLiteral("1 star was added to the catalogue.\n1 star was skipped, as the catalogue or an earlier "
@@ -455,7 +450,7 @@ class TestCatalogueCsv : public QObject {
   }
 
   void readOnlyCatalogueRefused() {
-    const QByteArray before = Encoded({Star("Sun", "", 4.83, "G2", "V")});
+    const QByteArray before = EncodeStarRecords({Star("Sun", "", 4.83, "G2", "V")});
     Catalogue c(before);
     QVERIFY(QFile::setPermissions(c.path(), QFile::ReadOwner));
     PermissionsBind binding;

@@ -13,6 +13,7 @@
 #include "catalogue/star_sets.h"
 #include "model/numeric.h"
 #include "tests/catalogue/file_conditions.h"
+#include "tests/support/catalogue_bytes.h"
 
 namespace {
 
@@ -25,17 +26,6 @@ StarRecord Record(const QString& name, double mv, const QString& cls, const QStr
   r.SpectralClass = cls;
   r.LuminosityClass = lum;
   return r;
-}
-
-QByteArray Bytes(const std::vector<StarRecord>& records) {
-  QByteArray bytes;
-  for (const StarRecord& r : records) bytes += EncodeStarRecord(r);
-  return bytes;
-}
-
-bool Write(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 QStringList Names(const LayerStars& s) {
@@ -68,7 +58,7 @@ class TestCatalogueStars : public QObject {
         Record("Flagged", 2.0, "F0", "V"),
         Record("Halfway", 4.4, "G2.5", "V"),
     };
-    QVERIFY(Write(QDir(dir.path()).filePath("HRData.Dat"), Bytes(records) + QByteArray(100, 'x')));
+    QVERIFY(WriteFileBytes(QDir(dir.path()).filePath("HRData.Dat"), EncodeStarRecords(records) + QByteArray(100, 'x')));
     CatalogueFile file = OpenCatalogue(QStringLiteral("HRData.Dat"), dir.path());
     const LayerStars stars = ReadCatalogueStars(file, {IndexEntry(PadRight("Flagged", 25), 9)});
     QCOMPARE(Names(stars), (QStringList{"Vega", "Brightest kept", "Faintest kept", "Halfway"}));
@@ -87,7 +77,7 @@ class TestCatalogueStars : public QObject {
     QTemporaryDir dir;
     StarRecord vega = Record("Vega", 0.58, "A0", "V");
     vega.AltDesignation = PadRight("Alpha Lyr", 25);
-    QVERIFY(Write(QDir(dir.path()).filePath("HRData.Dat"), Bytes({Record("Altair", 2.2, "A7", "V"), vega})));
+    QVERIFY(WriteFileBytes(QDir(dir.path()).filePath("HRData.Dat"), EncodeStarRecords({Record("Altair", 2.2, "A7", "V"), vega})));
     CatalogueFile file = OpenCatalogue(QStringLiteral("HRData.Dat"), dir.path());
     QCOMPARE(Names(ReadCatalogueStars(file, {IndexEntry(vega.AltDesignation, 1)})), QStringList{"Altair"});
     QCOMPARE(Names(ReadCatalogueStars(file)), (QStringList{"Altair", "Vega"}));
@@ -99,7 +89,7 @@ class TestCatalogueStars : public QObject {
     QTest::addColumn<QByteArray>("bytes");  // empty with `exists` false: no file
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QString>("message");
-    const QByteArray two = Bytes({Record("Vega", 0.58, "A0", "V"), Record("Altair", 2.2, "A7", "V")});
+    const QByteArray two = EncodeStarRecords({Record("Vega", 0.58, "A0", "V"), Record("Altair", 2.2, "A7", "V")});
     QTest::newRow("missing") << QByteArray() << false << "set.dat: " + SystemText(ENOENT);
     QTest::newRow("a partial record") << two + QByteArray(10, '\0') << true
                                       << "set.dat is damaged: its 1,056 bytes are no whole number of "
@@ -126,7 +116,7 @@ class TestCatalogueStars : public QObject {
     QFETCH(QString, message);
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("set.dat");
-    if (exists) QVERIFY(Write(path, bytes));
+    if (exists) QVERIFY(WriteFileBytes(path, bytes));
     try {
       ReadStarSetFile(path);
       QFAIL("read without complaint");
@@ -144,7 +134,7 @@ class TestCatalogueStars : public QObject {
   void unreadableStarSet() {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("set.dat");
-    QVERIFY(Write(path, Bytes({Record("Vega", 0.58, "A0", "V")})));
+    QVERIFY(WriteFileBytes(path, EncodeStarRecords({Record("Vega", 0.58, "A0", "V")})));
     QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
     PermissionsBind bind;
     try {
@@ -159,12 +149,12 @@ class TestCatalogueStars : public QObject {
   void readOnlyAndEmptySets() {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("set.dat");
-    QVERIFY(Write(path, Bytes({Record("Vega", 0.58, "A0", "V")})));
+    QVERIFY(WriteFileBytes(path, EncodeStarRecords({Record("Vega", 0.58, "A0", "V")})));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
     PermissionsBind bind;
     QCOMPARE(Names(ReadStarSetFile(path)), QStringList{"Vega"});
     const QString empty = QDir(dir.path()).filePath("empty.dat");
-    QVERIFY(Write(empty, QByteArray()));
+    QVERIFY(WriteFileBytes(empty, QByteArray()));
     const LayerStars none = ReadStarSetFile(empty);
     QVERIFY(none.Stars.empty());
     QCOMPARE(none.OffScale + none.OffDiagram, 0);
