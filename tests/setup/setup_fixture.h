@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "tests/catalogue/file_conditions.h"  // FileSizeLimit
+#include "tests/file_contents.h"
 
 struct SourceFile {
   QString name;  // as it lies in the source folder
@@ -44,17 +45,6 @@ inline QByteArray RandomBytes(qint64 size, quint32 seed) {
   return bytes;
 }
 
-inline QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
-  return f.readAll();
-}
-
-inline bool WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
 class SetupWorld {
  public:
   SetupWorld() {
@@ -74,7 +64,7 @@ class SetupWorld {
     quint32 seed = 11;
     for (const SourceFile& f : SourceFiles()) {
       const QString path = source + "/" + f.name;
-      WriteAll(path, RandomBytes(f.size, seed++));
+      WriteFileBytes(path, RandomBytes(f.size, seed++));
       if (f.executable)
         QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
     }
@@ -113,7 +103,7 @@ class SetupWorld {
 // The [Desktop Entry] group of a desktop entry file, values as written (still escaped).
 inline QMap<QString, QString> ReadDesktopEntry(const QString& path) {
   QMap<QString, QString> keys;
-  const QStringList lines = QString::fromUtf8(ReadAll(path)).split('\n');
+  const QStringList lines = QString::fromUtf8(FileBytes(path)).split('\n');
   bool inGroup = false;
   for (const QString& line : lines) {
     if (line.startsWith('[')) {

@@ -26,32 +26,32 @@ class TestInstallFiles : public QObject {
     QFETCH(qint64, size);
     QTemporaryDir dir;
     const QByteArray bytes = RandomBytes(size, quint32(size));
-    QVERIFY(WriteAll(dir.filePath("in.bin"), bytes));
+    QVERIFY(WriteFileBytes(dir.filePath("in.bin"), bytes));
     QDir().mkdir(dir.filePath("out"));
     const QString target = CopyToDirectory(dir.filePath("in.bin"), dir.filePath("out"));
     QCOMPARE(target, dir.filePath("out/in.bin"));
-    QCOMPARE(ReadAll(target), bytes);
+    QCOMPARE(FileBytes(target), bytes);
   }
 
   void copiesOntoAFileNameAndReplacesIt() {
     QTemporaryDir dir;
     const QByteArray bytes = RandomBytes(3000, 1);
-    QVERIFY(WriteAll(dir.filePath("in.bin"), bytes));
-    QVERIFY(WriteAll(dir.filePath("old.bin"), RandomBytes(90000, 2)));
+    QVERIFY(WriteFileBytes(dir.filePath("in.bin"), bytes));
+    QVERIFY(WriteFileBytes(dir.filePath("old.bin"), RandomBytes(90000, 2)));
     QCOMPARE(CopyToDirectory(dir.filePath("in.bin"), dir.filePath("old.bin")), dir.filePath("old.bin"));
-    QCOMPARE(ReadAll(dir.filePath("old.bin")), bytes);
+    QCOMPARE(FileBytes(dir.filePath("old.bin")), bytes);
   }
 
   void relativeSourceGoesIntoTheFolder() {
     QTemporaryDir dir;
     const QString old = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    QVERIFY(WriteAll("kvn20.hlp", "help"));
+    QVERIFY(WriteFileBytes("kvn20.hlp", "help"));
     QDir().mkdir("into");
     const QString target = CopyToDirectory("kvn20.hlp", "into");
     QDir::setCurrent(old);
     QCOMPARE(target, dir.filePath("into/kvn20.hlp"));
-    QCOMPARE(ReadAll(target), QByteArray("help"));
+    QCOMPARE(FileBytes(target), QByteArray("help"));
   }
 
   void keepsTheExecutableBit_data() {
@@ -63,7 +63,7 @@ class TestInstallFiles : public QObject {
     QFETCH(bool, executable);
     QTemporaryDir dir;
     const QString in = dir.filePath("kvn20");
-    QVERIFY(WriteAll(in, "#!/bin/sh\necho ok\n"));
+    QVERIFY(WriteFileBytes(in, "#!/bin/sh\necho ok\n"));
     QFile::Permissions p = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     if (executable) p |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
     QVERIFY(QFile::setPermissions(in, p));
@@ -76,17 +76,17 @@ class TestInstallFiles : public QObject {
   void copyOntoItselfKeepsTheFile() {
     QTemporaryDir dir;
     const QByteArray bytes = RandomBytes(20000, 5);
-    QVERIFY(WriteAll(dir.filePath("hrdata.dat"), bytes));
+    QVERIFY(WriteFileBytes(dir.filePath("hrdata.dat"), bytes));
     CopyToDirectory(dir.filePath("hrdata.dat"), dir.path());
-    QCOMPARE(ReadAll(dir.filePath("hrdata.dat")), bytes);
+    QCOMPARE(FileBytes(dir.filePath("hrdata.dat")), bytes);
     QVERIFY(QFile::link(dir.filePath("hrdata.dat"), dir.filePath("alias.dat")));
     CopyToDirectory(dir.filePath("hrdata.dat"), dir.filePath("alias.dat"));
-    QCOMPARE(ReadAll(dir.filePath("hrdata.dat")), bytes);
+    QCOMPARE(FileBytes(dir.filePath("hrdata.dat")), bytes);
   }
 
   void failures() {
     QTemporaryDir dir;
-    QVERIFY(WriteAll(dir.filePath("in.bin"), RandomBytes(CopyChunkSize * 3, 3)));
+    QVERIFY(WriteFileBytes(dir.filePath("in.bin"), RandomBytes(CopyChunkSize * 3, 3)));
 
     try {
       CopyToDirectory("no-such-file.bmp", dir.path());
@@ -126,8 +126,8 @@ class TestInstallFiles : public QObject {
   void replacesALinkWithoutFollowingIt() {
     QTemporaryDir dir;
     const QByteArray bytes = RandomBytes(CopyChunkSize + 7, 8), victim = RandomBytes(5000, 9);
-    QVERIFY(WriteAll(dir.filePath("in.bin"), bytes));
-    QVERIFY(WriteAll(dir.filePath("victim.bin"), victim));
+    QVERIFY(WriteFileBytes(dir.filePath("in.bin"), bytes));
+    QVERIFY(WriteFileBytes(dir.filePath("victim.bin"), victim));
     QDir().mkdir(dir.filePath("out"));
     QVERIFY(QFile::link(dir.filePath("victim.bin"), dir.filePath("out/shared.bin")));
     QVERIFY(QFile::link(dir.filePath("planted.bin"), dir.filePath("out/dangling.bin")));
@@ -136,9 +136,9 @@ class TestInstallFiles : public QObject {
     CopyToDirectory(dir.filePath("in.bin"), dir.filePath("out/dangling.bin"));
     for (const char* name : {"out/shared.bin", "out/dangling.bin"}) {
       QVERIFY2(!QFileInfo(dir.filePath(name)).isSymLink(), name);
-      QCOMPARE(ReadAll(dir.filePath(name)), bytes);
+      QCOMPARE(FileBytes(dir.filePath(name)), bytes);
     }
-    QCOMPARE(ReadAll(dir.filePath("victim.bin")), victim);
+    QCOMPARE(FileBytes(dir.filePath("victim.bin")), victim);
     QVERIFY(!QFileInfo::exists(dir.filePath("planted.bin")));
     QCOMPARE(DirectoryEntries(dir.filePath("out")), QStringList({"dangling.bin", "shared.bin"}));
   }
@@ -162,7 +162,7 @@ class TestInstallFiles : public QObject {
     QDir().mkdir(dir.filePath("out"));
     if (sourceKind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(in).constData(), 0644), 0);
     else if (sourceKind == "device") QVERIFY(QFile::link("/dev/zero", in));
-    else QVERIFY(WriteAll(in, RandomBytes(3 * CopyChunkSize, 4)));
+    else QVERIFY(WriteFileBytes(in, RandomBytes(3 * CopyChunkSize, 4)));
     if (targetKind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
     if (targetKind == "device") target = "/dev/full";
     // Were a FIFO opened, the watchdog frees it; an endless source meets a size limit.
@@ -195,10 +195,10 @@ class TestInstallFiles : public QObject {
     QFETCH(bool, oldFile);
     QFETCH(bool, stopped);
     QTemporaryDir dir;
-    QVERIFY(WriteAll(dir.filePath("kvn20"), RandomBytes(5 * CopyChunkSize + 3, 12)));
+    QVERIFY(WriteFileBytes(dir.filePath("kvn20"), RandomBytes(5 * CopyChunkSize + 3, 12)));
     QDir().mkdir(dir.filePath("out"));
     const QByteArray old = RandomBytes(70000, 13);
-    if (oldFile) QVERIFY(WriteAll(dir.filePath("out/kvn20"), old));
+    if (oldFile) QVERIFY(WriteFileBytes(dir.filePath("out/kvn20"), old));
     int chunks = 0;
     try {
       if (stopped) {
@@ -218,24 +218,24 @@ class TestInstallFiles : public QObject {
       QCOMPARE(QString(e.what()), QString("stopped"));
     }
     QCOMPARE(DirectoryEntries(dir.filePath("out")), oldFile ? QStringList({"kvn20"}) : QStringList());
-    if (oldFile) QCOMPARE(ReadAll(dir.filePath("out/kvn20")), old);
+    if (oldFile) QCOMPARE(FileBytes(dir.filePath("out/kvn20")), old);
 
     // Left alone, the same copy calls back once a chunk and goes through.
     chunks = 0;
     CopyToDirectory(dir.filePath("kvn20"), dir.filePath("out"), [&] { ++chunks; });
     QCOMPARE(chunks, 6);
-    QCOMPARE(ReadAll(dir.filePath("out/kvn20")), ReadAll(dir.filePath("kvn20")));
+    QCOMPARE(FileBytes(dir.filePath("out/kvn20")), FileBytes(dir.filePath("kvn20")));
     QCOMPARE(DirectoryEntries(dir.filePath("out")), QStringList({"kvn20"}));
   }
 
   void replacedFileKeepsItsPermissions() {
     QTemporaryDir dir;
-    QVERIFY(WriteAll(dir.filePath("readme.txt"), "new"));
-    QVERIFY(WriteAll(dir.filePath("old.txt"), "old"));
+    QVERIFY(WriteFileBytes(dir.filePath("readme.txt"), "new"));
+    QVERIFY(WriteFileBytes(dir.filePath("old.txt"), "old"));
     const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner;
     QVERIFY(QFile::setPermissions(dir.filePath("old.txt"), own));
     CopyToDirectory(dir.filePath("readme.txt"), dir.filePath("old.txt"));
-    QCOMPARE(ReadAll(dir.filePath("old.txt")), QByteArray("new"));
+    QCOMPARE(FileBytes(dir.filePath("old.txt")), QByteArray("new"));
     QCOMPARE(QFile::permissions(dir.filePath("old.txt")) & ~(QFile::ReadUser | QFile::WriteUser), own);
   }
 
@@ -255,7 +255,7 @@ class TestInstallFiles : public QObject {
     QFETCH(bool, exists);
     QTemporaryDir dir;
     QDir().mkdir(dir.filePath("sub"));
-    WriteAll(dir.filePath("file"), "x");
+    WriteFileBytes(dir.filePath("file"), "x");
     path.replace("@", dir.path());
     QCOMPARE(InstallDirExists(path), exists);
   }
@@ -277,7 +277,7 @@ class TestInstallFiles : public QObject {
     QTemporaryDir dir;
     QDir().mkdir(dir.filePath("sub"));
     QDir().mkdir(dir.filePath(".hidden"));
-    WriteAll(dir.filePath("file"), "x");
+    WriteFileBytes(dir.filePath("file"), "x");
     QCOMPARE(PathHasAttr(dir.filePath(name), mask), has);
   }
 
@@ -366,12 +366,12 @@ class TestInstallFiles : public QObject {
   void atomicWriteLeavesOldFileOnFailure() {
     QTemporaryDir dir;
     QVERIFY(WriteFileAtomically(dir.filePath("deep/down/a.desktop"), "one"));
-    QCOMPARE(ReadAll(dir.filePath("deep/down/a.desktop")), QByteArray("one"));
+    QCOMPARE(FileBytes(dir.filePath("deep/down/a.desktop")), QByteArray("one"));
     QVERIFY(WriteFileAtomically(dir.filePath("deep/down/a.desktop"), "two"));
-    QCOMPARE(ReadAll(dir.filePath("deep/down/a.desktop")), QByteArray("two"));
-    QVERIFY(WriteAll(dir.filePath("plain"), "file"));
+    QCOMPARE(FileBytes(dir.filePath("deep/down/a.desktop")), QByteArray("two"));
+    QVERIFY(WriteFileBytes(dir.filePath("plain"), "file"));
     QVERIFY(!WriteFileAtomically(dir.filePath("plain/b.desktop"), "x"));
-    QCOMPARE(ReadAll(dir.filePath("plain")), QByteArray("file"));
+    QCOMPARE(FileBytes(dir.filePath("plain")), QByteArray("file"));
   }
 };
 

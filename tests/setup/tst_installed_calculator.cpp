@@ -89,7 +89,7 @@ class TestInstalledCalculator : public QObject {
     for (const QString& name : kInstalledNames) {
       const QString staged = ResolveFileName(runDir, name);
       QVERIFY2(QFileInfo::exists(runDir + "/" + staged), qPrintable(name));
-      QCOMPARE(ReadAll(installDir + "/" + staged), ReadAll(runDir + "/" + staged));
+      QCOMPARE(FileBytes(installDir + "/" + staged), FileBytes(runDir + "/" + staged));
       installed << staged;
     }
     installed.sort();
@@ -128,8 +128,8 @@ class TestInstalledCalculator : public QObject {
     QVERIFY2(helpWindow->state() == QProcess::Running, qPrintable(Describe(*helpWindow)));
     QCOMPARE(EntriesOf(installDir), installed);
     QCOMPARE(EntriesOf(neutral), QStringList());
-    QCOMPARE(ReadAll(installDir + "/" + ResolveFileName(runDir, "hrdata.dat")),
-             ReadAll(runDir + "/" + ResolveFileName(runDir, "hrdata.dat")));
+    QCOMPARE(FileBytes(installDir + "/" + ResolveFileName(runDir, "hrdata.dat")),
+             FileBytes(runDir + "/" + ResolveFileName(runDir, "hrdata.dat")));
 
     for (QProcess* p : {calculator.get(), helpWindow.get(), control.get()}) {
       p->kill();

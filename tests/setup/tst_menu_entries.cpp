@@ -49,8 +49,8 @@ class TestMenuEntries : public QObject {
     // The icon in the user's hicolor theme, under the name the entries give.
     const QString theme = world.dataHome + "/icons/hicolor/";
     const QString name = system.value("Icon");
-    QCOMPARE(ReadAll(theme + "scalable/apps/" + name + ".svg"),
-             ReadAll(qEnvironmentVariable("KVN_SOURCE_DIR") + "/packaging/" + name + ".svg"));
+    QCOMPARE(FileBytes(theme + "scalable/apps/" + name + ".svg"),
+             FileBytes(qEnvironmentVariable("KVN_SOURCE_DIR") + "/packaging/" + name + ".svg"));
     for (int size : {48, 256})
       QCOMPARE(QImage(theme + QString("%1x%1/apps/").arg(size) + name + ".png").size(), QSize(size, size));
     // The install folder holds the nine files and nothing else.
@@ -62,10 +62,10 @@ class TestMenuEntries : public QObject {
   void iconFolderBlocked() {
     SetupWorld world;
     QVERIFY(QDir().mkpath(world.dataHome));
-    QVERIFY(WriteAll(world.dataHome + "/icons", "not a folder"));
+    QVERIFY(WriteFileBytes(world.dataHome + "/icons", "not a folder"));
     QCOMPARE(InstallThroughWindow(world.root + "/KELVANE2"), QStringList({kCompleted}));
     for (const QString& f : world.groupFiles()) QVERIFY2(QFileInfo(f).isFile(), qPrintable(f));
-    QCOMPARE(ReadAll(world.dataHome + "/icons"), QByteArray("not a folder"));
+    QCOMPARE(FileBytes(world.dataHome + "/icons"), QByteArray("not a folder"));
   }
 };
 

@@ -65,7 +65,7 @@ class TestSetupWindow : public QObject {
     for (const SourceFile& f : SourceFiles()) {
       const QString target = installDir + "/" + f.name;
       QVERIFY2(QFileInfo::exists(target), qPrintable(target));
-      QCOMPARE(ReadAll(target), ReadAll(world.source + "/" + f.name));
+      QCOMPARE(FileBytes(target), FileBytes(world.source + "/" + f.name));
       QCOMPARE(QFileInfo(target).isExecutable(), f.executable);
     }
   }
@@ -267,8 +267,8 @@ class TestSetupWindow : public QObject {
     const QString dir = world.root + "/existing";
     QDir().mkpath(dir);
     const QByteArray oldReadMe = RandomBytes(50000, 99);
-    WriteAll(dir + "/readme.txt", oldReadMe);
-    WriteAll(dir + "/notes.txt", "mine");
+    WriteFileBytes(dir + "/readme.txt", oldReadMe);
+    WriteFileBytes(dir + "/notes.txt", "mine");
     MessageRecorder rec;
     rec.answer(MsgAnswer(answer));
     auto w = openSetup();
@@ -280,7 +280,7 @@ class TestSetupWindow : public QObject {
     QCOMPARE(rec.messages()[0].text, kExists);
     QCOMPARE(rec.messages()[0].kind, MsgKind::Confirmation);
     QCOMPARE(rec.messages()[0].buttons, MsgButtons::YesNo);
-    QCOMPARE(ReadAll(dir + "/notes.txt"), QByteArray("mine"));
+    QCOMPARE(FileBytes(dir + "/notes.txt"), QByteArray("mine"));
     if (MsgAnswer(answer) == MsgAnswer::Yes) {
       QCOMPARE(rec.texts(), QStringList({kExists, kCompleted}));
       verifyFilesInstalled(world, dir);
@@ -289,7 +289,7 @@ class TestSetupWindow : public QObject {
       QCOMPARE(rec.count(), 1);
       QVERIFY(w->isVisible());
       QCOMPARE(gauge.count(), 0);
-      QCOMPARE(ReadAll(dir + "/readme.txt"), oldReadMe);
+      QCOMPARE(FileBytes(dir + "/readme.txt"), oldReadMe);
       QVERIFY(!QFileInfo::exists(dir + "/kvn20"));
       for (const QString& f : world.groupFiles()) QVERIFY(!QFileInfo::exists(f));
     }
@@ -300,12 +300,12 @@ class TestSetupWindow : public QObject {
     MessageRecorder rec;
     rec.answer(MsgAnswer::Yes);
     QMap<QString, QByteArray> before;
-    for (const SourceFile& f : SourceFiles()) before[f.name] = ReadAll(world.source + "/" + f.name);
+    for (const SourceFile& f : SourceFiles()) before[f.name] = FileBytes(world.source + "/" + f.name);
     auto w = openSetup();
     typePath(*w, world.source);
     clickInstall(*w);
     QCOMPARE(rec.texts(), QStringList({kExists, kCompleted}));
-    for (const SourceFile& f : SourceFiles()) QCOMPARE(ReadAll(world.source + "/" + f.name), before[f.name]);
+    for (const SourceFile& f : SourceFiles()) QCOMPARE(FileBytes(world.source + "/" + f.name), before[f.name]);
   }
 
   void directoryCannotBeCreated_data() {
@@ -526,7 +526,7 @@ class TestSetupWindow : public QObject {
     QFETCH(QStringList, written);
     SetupWorld world;
     QDir().mkpath(QFileInfo(world.root + "/" + blocked).path());
-    QVERIFY(WriteAll(world.root + "/" + blocked, "not a folder"));
+    QVERIFY(WriteFileBytes(world.root + "/" + blocked, "not a folder"));
     MessageRecorder rec;
     auto w = openSetup();
     const QString dir = world.root + "/nogroup";
@@ -597,18 +597,18 @@ class TestSetupWindow : public QObject {
     QFETCH(bool, linked);
     SetupWorld world;
     const QByteArray starter = RandomBytes(3 * 523, 40), mine = RandomBytes(7 * 523, 41);
-    QVERIFY(WriteAll(world.source + "/hrdata.dat", starter));
+    QVERIFY(WriteFileBytes(world.source + "/hrdata.dat", starter));
     const QString dir = world.root + "/again";
     QDir().mkpath(dir);
     QStringList expected;
     for (const SourceFile& f : SourceFiles()) {
       if (f.name == "hrdata.dat") continue;
-      QVERIFY(WriteAll(dir + "/" + f.name, RandomBytes(100, 42)));  // an older version
+      QVERIFY(WriteFileBytes(dir + "/" + f.name, RandomBytes(100, 42)));  // an older version
       expected << f.name;
     }
     const QString shared = world.root + "/shared.dat";
     if (present != "none") {
-      QVERIFY(WriteAll(linked ? shared : dir + "/" + present, mine));
+      QVERIFY(WriteFileBytes(linked ? shared : dir + "/" + present, mine));
       if (linked) QVERIFY(QFile::link(shared, dir + "/" + present));
     }
     expected << (present == "none" ? QString("hrdata.dat") : present);
@@ -627,13 +627,13 @@ class TestSetupWindow : public QObject {
     QCOMPARE(values, kGaugeSteps);
     QCOMPARE(DirectoryEntries(dir), expected);
     for (const SourceFile& f : SourceFiles())
-      if (f.name != "hrdata.dat") QCOMPARE(ReadAll(dir + "/" + f.name), ReadAll(world.source + "/" + f.name));
+      if (f.name != "hrdata.dat") QCOMPARE(FileBytes(dir + "/" + f.name), FileBytes(world.source + "/" + f.name));
     if (present == "none") {
-      QCOMPARE(ReadAll(dir + "/hrdata.dat"), starter);
+      QCOMPARE(FileBytes(dir + "/hrdata.dat"), starter);
     } else {
-      QCOMPARE(ReadAll(dir + "/" + present), mine);
+      QCOMPARE(FileBytes(dir + "/" + present), mine);
       QCOMPARE(QFileInfo(dir + "/" + present).isSymLink(), linked);
-      if (linked) QCOMPARE(ReadAll(shared), mine);
+      if (linked) QCOMPARE(FileBytes(shared), mine);
     }
   }
 
@@ -643,7 +643,7 @@ class TestSetupWindow : public QObject {
     const QString dir = world.root + "/linked";
     QDir().mkpath(dir);
     const QByteArray victim = RandomBytes(4000, 50);
-    QVERIFY(WriteAll(world.root + "/victim.txt", victim));
+    QVERIFY(WriteFileBytes(world.root + "/victim.txt", victim));
     QVERIFY(QFile::link(world.root + "/victim.txt", dir + "/readme.txt"));
     QVERIFY(QFile::link(world.root + "/planted.hlp", dir + "/kvn20.hlp"));  // dangling
     MessageRecorder rec;
@@ -656,7 +656,7 @@ class TestSetupWindow : public QObject {
     verifyFilesInstalled(world, dir);
     QVERIFY(!QFileInfo(dir + "/readme.txt").isSymLink());
     QVERIFY(!QFileInfo(dir + "/kvn20.hlp").isSymLink());
-    QCOMPARE(ReadAll(world.root + "/victim.txt"), victim);
+    QCOMPARE(FileBytes(world.root + "/victim.txt"), victim);
     QVERIFY(!QFileInfo::exists(world.root + "/planted.hlp"));
     QCOMPARE(DirectoryEntries(dir).size(), SourceFiles().size());
   }
@@ -720,7 +720,7 @@ class TestSetupWindow : public QObject {
     const QByteArray older = RandomBytes(90000, 60);
     if (reinstall) {
       QDir().mkpath(dir);
-      QVERIFY(WriteAll(dir + "/kvn20", older));
+      QVERIFY(WriteFileBytes(dir + "/kvn20", older));
     }
     MessageRecorder rec;
     if (reinstall) rec.answer(MsgAnswer::Yes);
@@ -737,7 +737,7 @@ class TestSetupWindow : public QObject {
     QStringList expected = {"BStar.bmp", "OrStar.bmp", "RStar.bmp", "WStar.bmp", "YStar.bmp"};
     if (reinstall) expected << "kvn20";
     QCOMPARE(DirectoryEntries(dir), expected);
-    if (reinstall) QCOMPARE(ReadAll(dir + "/kvn20"), older);
+    if (reinstall) QCOMPARE(FileBytes(dir + "/kvn20"), older);
 
     // With room again the same window installs everything.
     rec.clear();
@@ -780,7 +780,7 @@ class TestSetupWindow : public QObject {
 
     QCOMPARE(rec.texts(), QStringList({kExists, kCompleted}));
     verifyFilesInstalled(world, dir);
-    QCOMPARE(ReadAll(dir + "/kvn20"), ReadAll(other));
+    QCOMPARE(FileBytes(dir + "/kvn20"), FileBytes(other));
     QVERIFY(stillRunning);
   }
 
@@ -808,10 +808,10 @@ class TestSetupWindow : public QObject {
         "{ printf '%s\\n' \"$0\" \"$@\"; pwd -P; } > \"$KVN_LAUNCH_LOG.part\" && "
         "mv \"$KVN_LAUNCH_LOG.part\" \"$KVN_LAUNCH_LOG\"\n";
     const QFile::Permissions runnable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    QVERIFY(WriteAll(world.source + "/kvn20", script));
+    QVERIFY(WriteFileBytes(world.source + "/kvn20", script));
     const QString bin = world.root + "/bin";
     QDir().mkpath(bin);
-    QVERIFY(WriteAll(bin + "/xdg-open", script));
+    QVERIFY(WriteFileBytes(bin + "/xdg-open", script));
     QVERIFY(QFile::setPermissions(bin + "/xdg-open", runnable));
 
     const QString dir = world.root + "/" + name;
@@ -842,7 +842,7 @@ class TestSetupWindow : public QObject {
       QVERIFY2(launcher.exitStatus() == QProcess::NormalExit && launcher.exitCode() == 0,
                qPrintable(entry + ": " + said));
       QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(log), qPrintable(entry), 10000);
-      QCOMPARE(QString::fromUtf8(ReadAll(log)).split('\n', Qt::SkipEmptyParts), expected);
+      QCOMPARE(QString::fromUtf8(FileBytes(log)).split('\n', Qt::SkipEmptyParts), expected);
     }
   }
 

@@ -64,7 +64,7 @@ class TestUninstall : public QObject {
     SetupWorld world;
     const QString dir = defaultFolder ? world.home + "/KELVANE2" : world.root + "/my stars";
     QCOMPARE(InstallThroughWindow(dir), QStringList({kCompleted}));
-    const QByteArray catalogue = ReadAll(dir + "/hrdata.dat");
+    const QByteArray catalogue = FileBytes(dir + "/hrdata.dat");
 
     QStringList args{"--uninstall"};
     if (!defaultFolder) args << dir;
@@ -90,7 +90,7 @@ class TestUninstall : public QObject {
       QVERIFY(!QFileInfo::exists(dir));
     } else {
       QCOMPARE(DirectoryEntries(dir), QStringList({"hrdata.dat"}));
-      QCOMPARE(ReadAll(dir + "/hrdata.dat"), catalogue);
+      QCOMPARE(FileBytes(dir + "/hrdata.dat"), catalogue);
     }
   }
 
@@ -100,13 +100,13 @@ class TestUninstall : public QObject {
     SetupWorld world;
     const QString dir = world.root + "/KELVANE2";
     QCOMPARE(InstallThroughWindow(dir), QStringList({kCompleted}));
-    QVERIFY(WriteAll(dir + "/RSTAR.BMP", "a second spelling"));
+    QVERIFY(WriteFileBytes(dir + "/RSTAR.BMP", "a second spelling"));
     const QString outside = world.root + "/outside.hlp";
-    QVERIFY(WriteAll(outside, "not the install's"));
+    QVERIFY(WriteFileBytes(outside, "not the install's"));
     QVERIFY(QFile::remove(dir + "/kvn20.hlp"));
     QVERIFY(QFile::link(outside, dir + "/KVN20.HLP"));
-    QVERIFY(WriteAll(dir + "/notes.txt", "mine"));
-    QVERIFY(WriteAll(dir + "/HRDATA.TMP", "a purge's copy"));
+    QVERIFY(WriteFileBytes(dir + "/notes.txt", "mine"));
+    QVERIFY(WriteFileBytes(dir + "/HRDATA.TMP", "a purge's copy"));
 
     const ProgramRun run = RunInstaller({"--uninstall", dir});
     QCOMPARE(run.status, 0);
@@ -114,7 +114,7 @@ class TestUninstall : public QObject {
     QVERIFY2(run.out.contains("Removed " + dir + "/KVN20.HLP\n"), qPrintable(run.out));
     QVERIFY2(run.out.contains(KeptCatalogue(dir + "/HRDATA.TMP")), qPrintable(run.out));
     QCOMPARE(DirectoryEntries(dir), QStringList({"HRDATA.TMP", "hrdata.dat", "notes.txt"}));
-    QCOMPARE(ReadAll(outside), QByteArray("not the install's"));
+    QCOMPARE(FileBytes(outside), QByteArray("not the install's"));
     QVERIFY(!AnyExists(world.groupFiles()));
   }
 
@@ -133,8 +133,8 @@ class TestUninstall : public QObject {
     const QString other = world.root + "/documents";
     if (exists) {
       QVERIFY(QDir().mkpath(other));
-      QVERIFY(WriteAll(other + "/readme.txt", "my read-me"));
-      QVERIFY(WriteAll(other + "/hrdata.dat", "my data"));
+      QVERIFY(WriteFileBytes(other + "/readme.txt", "my read-me"));
+      QVERIFY(WriteFileBytes(other + "/hrdata.dat", "my data"));
     }
     const ProgramRun run = RunInstaller({"--uninstall", other});
     QCOMPARE(run.status, 1);
