@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include "diagram/diagram_layers.h"
+#include "diagram/diagram_painting.h"
 #include "diagram/hr_picture.h"
 #include "diagram/plot_entry.h"
 #include "diagram/reference_stars.h"
@@ -183,48 +184,7 @@ void HrDiagram::addLayer(Layer layer, LayerHint hint) {
 }
 
 void HrDiagram::paintDiagram(QPainter& painter, qreal ratio, bool vector) const {
-  const QPoint corner = lbHr->pos();
-  painter.save();
-  painter.translate(-corner);
-  painter.setClipRect(QRect(corner, kExportSize));
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  // What lies on the diagram, bottom first, as the screen stacks it.
-  for (QObject* child : children()) {
-    auto* widget = qobject_cast<QWidget*>(child);
-    if (!widget) continue;
-    if (widget == lbHr) {
-      painter.fillRect(lbHr->geometry(), Qt::black);
-      painter.setPen(Qt::white);
-      painter.setFont(lbHr->font());
-      painter.drawText(lbHr->geometry(), int(lbHr->alignment()), lbHr->text());
-    } else if (widget == HRdia) {
-      painter.save();
-      painter.translate(HRdia->pos());
-      if (vector) {
-        PaintHRDiagram(painter, 4);
-      } else {
-        const QImage picture = MakeHRDiagramImage(ratio);
-        painter.drawImage(QRectF(0, 0, kDiagramWidth, kDiagramHeight), picture, QRectF(picture.rect()));
-      }
-      painter.restore();
-    } else if (widget == layers_) {
-      painter.save();
-      painter.translate(layers_->pos());
-      layers_->paint(painter);
-      painter.restore();
-    } else if (widget == Marker || (widget != HRStar && widget->property("kvnStarImage").toBool())) {
-      // The marker stands at the current star even while the pointer hides it.
-      const QPixmap picture = static_cast<QLabel*>(widget)->pixmap();
-      if (picture.isNull() || (widget != Marker && widget->isHidden())) continue;
-      // Enlarged here without smoothing, so that no viewer of the file smooths it.
-      const QSize pixels = widget->size() * (vector ? 4 : ratio);
-      const QImage sharp = pixels.width() > picture.width()
-                               ? picture.toImage().scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                               : picture.toImage();
-      painter.drawImage(QRectF(widget->geometry()), sharp, QRectF(sharp.rect()));
-    }
-  }
-  painter.restore();
+  PaintDiagramParts(painter, {this, lbHr, HRdia, layers_, Marker, HRStar}, kExportSize, ratio, vector);
 }
 
 void HrDiagram::updateLayers() {
